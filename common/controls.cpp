@@ -1,0 +1,244 @@
+#include "controls.h"
+#include "picture_box.h"
+#include "surface.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace common {
+
+void setBackground(QWidget *w, quint32 colourNumber)
+{
+    if (colourNumber == colour::none)
+        return;
+    QPalette p = w->palette();
+    const QColor c = toQColor(colourNumber);
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setForeground(QWidget *w, quint32 colourNumber)
+{
+    if (colourNumber == colour::none)
+        return;
+    QPalette p = w->palette();
+    const QColor c = toQColor(colourNumber);
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+namespace {
+
+Qt::Alignment alignment(unsigned look, Qt::Alignment vertical)
+{
+    if (look & Centred)
+        return Qt::AlignHCenter | vertical;
+    if (look & RightAligned)
+        return Qt::AlignRight | vertical;
+    return Qt::AlignLeft | vertical;
+}
+
+QWidget *make(const Control &row, QWidget *parent)
+{
+    const QString caption = QString::fromUtf8(row.caption ? row.caption : "");
+    switch (row.kind) {
+    case Kind::Label: {
+        auto *l = new QLabel(caption, parent);
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(!(row.look & NoWrap));
+        l->setAlignment(alignment(row.look, Qt::AlignTop));
+        if (row.look & Bordered)
+            l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setAutoFillBackground(true);
+        return l;
+    }
+    case Kind::Text:
+    case Kind::MessageText: {
+        auto *t = new QLineEdit(caption, parent);
+        t->setAlignment(alignment(row.look, Qt::AlignVCenter));
+        if (row.kind == Kind::MessageText)
+            t->setFrame(false);
+        return t;
+    }
+    case Kind::Button: {
+        auto *b = new QPushButton(caption, parent);
+        b->setAutoDefault(false);
+        return b;
+    }
+    case Kind::Option: {
+        auto *o = new QRadioButton(caption, parent);
+        o->setAutoFillBackground(true);
+        return o;
+    }
+    case Kind::Check: {
+        auto *c = new QCheckBox(caption, parent);
+        c->setAutoFillBackground(true);
+        return c;
+    }
+    case Kind::Frame: {
+        auto *f = new QGroupBox(caption, parent);
+        f->setAutoFillBackground(true);
+        return f;
+    }
+    case Kind::Surface: {
+        auto *s = new Surface(parent);
+        s->setSunkenBorder(row.look & Bordered);
+        return s;
+    }
+    case Kind::Picture: {
+        auto *p = new PictureBox(parent);
+        p->setStretched(row.look & Stretched);
+        p->setBordered(row.look & Bordered);
+        return p;
+    }
+    }
+    return nullptr;
+}
+
+// A decoration: paints one shape or line, under every control, transparent to the mouse.
+class Decoration : public QWidget
+{
+public:
+    Decoration(QWidget *parent, const QRect &area) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(area);
+        lower();
+    }
+    std::function<void(QPainter &)> paint;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.translate(-pos());
+        paint(p);
+    }
+};
+
+} // namespace
+
+Controls::Controls(QWidget *window, std::initializer_list<Control> rows) : window_(window)
+{
+    for (const Control &row : rows) {
+        QWidget *parent = window;
+        if (row.inside) {
+            parent = byName_.value(QString::fromUtf8(row.inside), window);
+        }
+        QWidget *w = make(row, parent);
+        w->setObjectName(QString::fromUtf8(row.name));
+        w->setGeometry(twipsToPixels(row.left), twipsToPixels(row.top),
+                       twipsToPixels(row.width), twipsToPixels(row.height));
+        w->setFont(toQFont(row.font));
+        if (row.kind == Kind::Surface) {
+            auto *s = static_cast<Surface *>(w);
+            s->setBackground(row.back == colour::none ? colour::buttonFace : row.back);
+            setForeground(w, row.fore);
+        } else {
+            setBackground(w, row.back);
+            setForeground(w, row.fore);
+        }
+        if (row.tooltip)
+            w->setToolTip(QString::fromUtf8(row.tooltip));
+        if (row.look & Disabled)
+            w->setEnabled(false);
+        if (row.look & Hidden)
+            w->hide();
+        if (row.tab >= 0)
+            tabOrder_.append({row.tab, w});
+        else if (row.kind != Kind::Label)
+            w->setFocusPolicy(Qt::NoFocus);
+        byName_.insert(w->objectName(), w);
+    }
+    std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (int i = 1; i < tabOrder_.size(); ++i)
+        QWidget::setTabOrder(tabOrder_[i - 1].second, tabOrder_[i].second);
+}
+
+QWidget *Controls::widget(const char *name) const
+{
+    QWidget *w = byName_.value(QString::fromUtf8(name));
+    Q_ASSERT_X(w, "Controls::widget", name);
+    return w;
+}
+
+QWidget *Controls::firstInTabOrder() const
+{
+    for (const auto &entry : tabOrder_) {
+        QWidget *w = entry.second;
+        if (w->focusPolicy() != Qt::NoFocus && w->isEnabled() && !w->isHidden())
+            return w;
+    }
+    return nullptr;
+}
+
+void addDecorations(QWidget *window, std::initializer_list<Shape> shapes,
+                    std::initializer_list<Line> lines)
+{
+    for (const Shape &s : shapes) {
+        const QRect r(twipsToPixels(s.left), twipsToPixels(s.top), twipsToPixels(s.width),
+                      twipsToPixels(s.height));
+        auto *d = new Decoration(window, r);
+        if (s.name)
+            d->setObjectName(QString::fromUtf8(s.name));
+        const Shape shape = s;
+        d->paint = [shape, r](QPainter &p) {
+            const int w = std::max(1, shape.borderWidth);
+            // The border lies inside the shape's box.
+            const QRectF inner = QRectF(r).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
+            p.setPen(QPen(toQColor(shape.border), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            p.setBrush(shape.fill == colour::none ? QBrush(Qt::NoBrush) : QBrush(toQColor(shape.fill)));
+            QRectF box = inner;
+            if (shape.form == Shape::Circle || shape.form == Shape::Square
+                || shape.form == Shape::RoundedSquare) {
+                const double side = std::min(inner.width(), inner.height());
+                box = QRectF(inner.center().x() - side / 2, inner.center().y() - side / 2, side, side);
+            }
+            switch (shape.form) {
+            case Shape::Rectangle:
+            case Shape::Square: p.drawRect(box); break;
+            case Shape::RoundedRectangle:
+            case Shape::RoundedSquare: {
+                const double radius = std::min(box.width(), box.height()) / 10.0;
+                p.setRenderHint(QPainter::Antialiasing);
+                p.drawRoundedRect(box, radius, radius);
+                break;
+            }
+            case Shape::Oval:
+            case Shape::Circle:
+                p.setRenderHint(QPainter::Antialiasing);
+                p.drawEllipse(box);
+                break;
+            }
+        };
+    }
+    for (const Line &l : lines) {
+        const QPoint a(twipsToPixels(l.x1), twipsToPixels(l.y1));
+        const QPoint b(twipsToPixels(l.x2), twipsToPixels(l.y2));
+        const int m = l.width + 1;
+        const QRect area = QRect(a, b).normalized().adjusted(-m, -m, m, m);
+        auto *d = new Decoration(window, area);
+        if (l.name)
+            d->setObjectName(QString::fromUtf8(l.name));
+        const Line line = l;
+        d->paint = [line, a, b](QPainter &p) {
+            p.setPen(QPen(toQColor(line.colour), line.width, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(a, b);
+        };
+    }
+}
+
+} // namespace common

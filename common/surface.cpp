@@ -1,0 +1,460 @@
+#include "surface.h"
+#include "numbers.h"
+
+#include <QPaintEvent>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace common {
+namespace {
+
+constexpr double twoPi = 6.283185307179586;
+constexpr qint64 presentEveryMs = 15;
+
+QString num(double v)
+{
+    return QString::number(v, 'g', 9);
+}
+
+bool finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// Liang-Barsky: clips the segment to the rectangle; false when nothing of it is inside.
+bool clipSegment(QPointF &a, QPointF &b, const QRectF &r)
+{
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a;
+    a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
+    b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
+    return true;
+}
+
+} // namespace
+
+Surface::Surface(QWidget *parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::NoFrame);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    sx_ = sy_ = 1.0 / 15.0;   // twips until a user scale is set
+    sincePresent_.start();
+    fitImage();
+}
+
+Surface::~Surface()
+{
+    endPainter();
+}
+
+void Surface::setBackground(quint32 colourNumber)
+{
+    background_ = colourNumber;
+    endPainter();
+    image_.fill(toQColor(background_));
+    update();
+}
+
+void Surface::setSunkenBorder(bool sunken)
+{
+    if (sunken) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(2);
+    } else {
+        setFrameStyle(QFrame::NoFrame);
+    }
+    fitImage();
+}
+
+void Surface::fitImage()
+{
+    const QSize size = contentsRect().size().expandedTo(QSize(1, 1));
+    if (image_.size() == size)
+        return;
+    endPainter();
+    QImage fresh(size, QImage::Format_RGB32);
+    fresh.fill(toQColor(background_));
+    if (!image_.isNull()) {
+        QPainter p(&fresh);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = fresh;
+    if (userScale_)
+        setScale(x1_, y1_, x2_, y2_);
+}
+
+void Surface::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    fitImage();
+}
+
+void Surface::paintEvent(QPaintEvent *event)
+{
+    endPainter();
+    QPainter p(this);
+    p.drawImage(contentsRect().topLeft(), image_);
+    p.end();
+    QFrame::paintEvent(event);
+}
+
+QPainter &Surface::painter()
+{
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    return *painter_;
+}
+
+void Surface::endPainter()
+{
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+}
+
+void Surface::drawn()
+{
+    if (!dirty_) {
+        dirty_ = true;
+        update();   // the last present, once the handler has returned
+    }
+    if (sincePresent_.elapsed() >= presentEveryMs)
+        present();
+}
+
+void Surface::present()
+{
+    endPainter();
+    ++presents_;
+    dirty_ = false;
+    sincePresent_.restart();
+    if (isVisible())
+        repaint();
+}
+
+void Surface::note(const QString &line)
+{
+    record_.append(line);
+}
+
+void Surface::setRecording(bool on)
+{
+    recording_ = on;
+    record_.clear();
+}
+
+QColor Surface::colourFor(quint32 colourNumber) const
+{
+    return toQColor(colourNumber == colour::none ? penColour_ : colourNumber);
+}
+
+void Surface::setScale(double x1, double y1, double x2, double y2)
+{
+    if (recording_)
+        note(QStringLiteral("scale %1 %2 %3 %4").arg(num(x1), num(y1), num(x2), num(y2)));
+    userScale_ = true;
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    const double w = image_.width() - 1, h = image_.height() - 1;
+    // A scale without extent on an axis maps nothing: every drawing is skipped.
+    sx_ = (finite({x1, x2}) && x2 != x1) ? w / (x2 - x1) : 0;
+    sy_ = (finite({y1, y2}) && y2 != y1) ? h / (y2 - y1) : 0;
+}
+
+void Surface::setPenWidth(int pixels)
+{
+    penWidth_ = std::clamp(pixels, 1, 1000);
+    if (recording_)
+        note(QStringLiteral("width %1").arg(penWidth_));
+}
+
+void Surface::setPenColour(quint32 colourNumber)
+{
+    penColour_ = colourNumber;
+    if (recording_)
+        note(QStringLiteral("pen %1").arg(penColour_));
+}
+
+void Surface::setFillStyle(Fill style)
+{
+    fill_ = style;
+    if (recording_)
+        note(QStringLiteral("fill %1 %2")
+                 .arg(fill_ == Fill::Solid ? QStringLiteral("solid") : QStringLiteral("transparent"))
+                 .arg(fillColour_));
+}
+
+void Surface::setFillColour(quint32 colourNumber)
+{
+    fillColour_ = colourNumber;
+    if (recording_)
+        note(QStringLiteral("fill %1 %2")
+                 .arg(fill_ == Fill::Solid ? QStringLiteral("solid") : QStringLiteral("transparent"))
+                 .arg(fillColour_));
+}
+
+void Surface::setCurrent(double x, double y)
+{
+    currentX_ = x;
+    currentY_ = y;
+    if (recording_)
+        note(QStringLiteral("at %1 %2").arg(num(x), num(y)));
+}
+
+void Surface::setFontPoints(double points)
+{
+    QFont f = font();
+    f.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0))));
+    setFont(f);
+}
+
+QPointF Surface::toDevice(double x, double y) const
+{
+    const QPointF inImage((x - x1_) * sx_, (y - y1_) * sy_);
+    return inImage + contentsRect().topLeft();
+}
+
+QPoint Surface::toPixel(double x, double y) const
+{
+    const QPointF d = toDevice(x, y);
+    return QPoint(int(std::floor(d.x() + 0.5)), int(std::floor(d.y() + 0.5)));
+}
+
+QRgb Surface::pixelAt(double x, double y) const
+{
+    const QPoint p = toPixel(x, y) - contentsRect().topLeft();
+    if (!image_.rect().contains(p))
+        return 0;
+    return image_.pixel(p);
+}
+
+void Surface::point(double x, double y, quint32 colourNumber)
+{
+    const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
+    if (recording_)
+        note(QStringLiteral("point %1 %2 %3 %4").arg(num(x), num(y)).arg(c).arg(penWidth_));
+    currentX_ = x;
+    currentY_ = y;
+    if (!mapped() || !std::isfinite(x) || !std::isfinite(y))
+        return;
+    const double dx = (x - x1_) * sx_, dy = (y - y1_) * sy_;
+    const int w = penWidth_;
+    const double reach = w + 1.0;
+    if (dx < -reach || dy < -reach || dx > image_.width() + reach || dy > image_.height() + reach)
+        return;   // culled before anything becomes an integer
+    endPainter();
+    const int left = int(std::floor(dx + 0.5)) - (w - 1) / 2;
+    const int top = int(std::floor(dy + 0.5)) - (w - 1) / 2;
+    const int x0 = std::max(left, 0), x1 = std::min(left + w, image_.width());
+    const int y0 = std::max(top, 0), y1 = std::min(top + w, image_.height());
+    if (x0 < x1 && y0 < y1) {
+        const QRgb rgb = 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+        const QRgb value = (c & 0x80000000u) ? toQColor(c).rgb() : rgb;
+        for (int row = y0; row < y1; ++row) {
+            QRgb *line = reinterpret_cast<QRgb *>(image_.scanLine(row));
+            std::fill(line + x0, line + x1, value);
+        }
+    }
+    drawn();
+}
+
+void Surface::line(double x1, double y1, double x2, double y2, quint32 colourNumber)
+{
+    const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
+    if (recording_)
+        note(QStringLiteral("line %1 %2 %3 %4 %5 %6")
+                 .arg(num(x1), num(y1), num(x2), num(y2)).arg(c).arg(penWidth_));
+    if (!mapped() || !finite({x1, y1, x2, y2}))
+        return;
+    QPointF a((x1 - x1_) * sx_, (y1 - y1_) * sy_), b((x2 - x1_) * sx_, (y2 - y1_) * sy_);
+    const double m = penWidth_ + 1.0;
+    if (!clipSegment(a, b, QRectF(-m, -m, image_.width() - 1 + 2 * m, image_.height() - 1 + 2 * m)))
+        return;
+    QPainter &p = painter();
+    QPen pen(toQColor(c), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    if (a == b)
+        p.drawPoint(a);
+    else
+        p.drawLine(a, b);
+    drawn();
+}
+
+void Surface::box(double x1, double y1, double x2, double y2, quint32 colourNumber)
+{
+    const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
+    if (recording_)
+        note(QStringLiteral("box %1 %2 %3 %4 %5 %6")
+                 .arg(num(x1), num(y1), num(x2), num(y2)).arg(c).arg(penWidth_));
+    if (!mapped() || !finite({x1, y1, x2, y2}))
+        return;
+    const bool was = recording_;
+    recording_ = false;   // one record line for the box, not four
+    line(x1, y1, x2, y1, c);
+    line(x2, y1, x2, y2, c);
+    line(x2, y2, x1, y2, c);
+    line(x1, y2, x1, y1, c);
+    recording_ = was;
+}
+
+void Surface::filledBox(double x1, double y1, double x2, double y2, quint32 colourNumber)
+{
+    const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
+    if (recording_)
+        note(QStringLiteral("filledbox %1 %2 %3 %4 %5").arg(num(x1), num(y1), num(x2), num(y2)).arg(c));
+    if (!mapped() || !finite({x1, y1, x2, y2}))
+        return;
+    const QRectF device = QRectF(QPointF((x1 - x1_) * sx_, (y1 - y1_) * sy_),
+                                 QPointF((x2 - x1_) * sx_, (y2 - y1_) * sy_)).normalized();
+    const QRectF bounds(-1, -1, image_.width() + 2, image_.height() + 2);
+    const QRectF r = device.intersected(bounds);
+    if (r.isEmpty() && !(device.width() == 0 || device.height() == 0))
+        return;
+    // Both corners are inside the box, as for a line of pen width 1.
+    const int left = int(std::floor(r.left() + 0.5)), right = int(std::floor(r.right() + 0.5));
+    const int top = int(std::floor(r.top() + 0.5)), bottom = int(std::floor(r.bottom() + 0.5));
+    QPainter &p = painter();
+    p.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), toQColor(c));
+    drawn();
+}
+
+void Surface::circle(double x, double y, double r, quint32 colourNumber)
+{
+    const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
+    if (recording_)
+        note(QStringLiteral("circle %1 %2 %3 %4 %5").arg(num(x), num(y), num(r)).arg(c).arg(penWidth_));
+    if (!mapped() || !finite({x, y, r}))
+        return;
+    const QPointF centre((x - x1_) * sx_, (y - y1_) * sy_);
+    const double radius = std::abs(r * sx_);   // in x units, round on the screen
+    const double m = penWidth_ + 1.0;
+    const QRectF area(-m, -m, image_.width() + 2 * m, image_.height() + 2 * m);
+    const QRectF bounds(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    if (!bounds.adjusted(-m, -m, m, m).intersects(area))
+        return;
+    // A circle that holds the whole surface inside it shows only its fill.
+    double far = 0;
+    for (const QPointF corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()})
+        far = std::max(far, std::hypot(corner.x() - centre.x(), corner.y() - centre.y()));
+    QPainter &p = painter();
+    if (far < radius - m) {
+        if (fill_ == Fill::Solid)
+            p.fillRect(image_.rect(), toQColor(fillColour_));
+        drawn();
+        return;
+    }
+    p.setPen(QPen(toQColor(c), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (fill_ == Fill::Solid)
+        p.setBrush(toQColor(fillColour_));
+    else
+        p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, radius, radius);
+    drawn();
+}
+
+void Surface::arc(double x, double y, double r, double start, double end, quint32 colourNumber)
+{
+    const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
+    if (recording_)
+        note(QStringLiteral("arc %1 %2 %3 %4 %5 %6 %7")
+                 .arg(num(x), num(y), num(r), num(start), num(end)).arg(c).arg(penWidth_));
+    if (!mapped() || !finite({x, y, r, start, end}))
+        return;
+    const QPointF centre((x - x1_) * sx_, (y - y1_) * sy_);
+    const double radius = std::abs(r * sx_);
+    const double m = penWidth_ + 1.0;
+    const QRectF area(-m, -m, image_.width() + 2 * m, image_.height() + 2 * m);
+    const QRectF bounds(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    if (!bounds.adjusted(-m, -m, m, m).intersects(area) || radius > 1e7)
+        return;
+    // Counter-clockwise on the screen from the start angle to the end angle.
+    double sweep = std::fmod(end - start, twoPi);
+    if (sweep < 0)
+        sweep += twoPi;
+    constexpr double degrees = 180.0 / 3.141592653589793;
+    QPainterPath path;
+    path.arcMoveTo(bounds, start * degrees);
+    path.arcTo(bounds, start * degrees, sweep * degrees);
+    QPainter &p = painter();
+    p.setPen(QPen(toQColor(c), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    drawn();
+}
+
+void Surface::print(std::initializer_list<PrintItem> items)
+{
+    print(QList<PrintItem>(items));
+}
+
+void Surface::print(const QList<PrintItem> &items)
+{
+    QString text;
+    for (const PrintItem &item : items) {
+        switch (item.kind) {
+        case PrintItem::Text: text += item.text; break;
+        case PrintItem::Integer: text += printedNumber(item.integer); break;
+        case PrintItem::Float: text += printedNumber(item.number); break;
+        }
+    }
+    if (recording_)
+        note(QStringLiteral("text %1 %2").arg(text).arg(penColour_));
+    if (!mapped() || !std::isfinite(currentX_) || !std::isfinite(currentY_))
+        return;
+    const QFontMetrics metrics(font());
+    const QPointF at((currentX_ - x1_) * sx_, (currentY_ - y1_) * sy_);
+    const QRectF extent(at, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+    if (extent.intersects(QRectF(0, 0, image_.width(), image_.height()))) {
+        QPainter &p = painter();
+        p.setFont(font());
+        p.setPen(toQColor(penColour_));
+        p.drawText(QPointF(std::floor(at.x() + 0.5), std::floor(at.y() + 0.5) + metrics.ascent()), text);
+        drawn();
+    }
+    // The start of the next line: the left edge, one line lower.
+    currentX_ = x1_;
+    currentY_ += metrics.height() / sy_;
+}
+
+void Surface::clear()
+{
+    endPainter();
+    image_.fill(toQColor(background_));
+    currentX_ = 0;
+    currentY_ = 0;
+    if (recording_) {
+        record_.clear();
+        note(QStringLiteral("clear"));
+    }
+    drawn();
+}
+
+} // namespace common

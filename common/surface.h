@@ -1,0 +1,124 @@
+#pragma once
+// The drawing surface of every picture box: a user scale, a pen, a fill, a current position
+// and a font, drawing into an image that survives being covered, hidden and shown.
+#include "style.h"
+
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+
+#include <initializer_list>
+#include <memory>
+
+namespace common {
+
+// One item of print text: a text, a 16-bit integer or a 32-bit float (numbers are written
+// as printed numbers).
+struct PrintItem {
+    enum Kind { Text, Integer, Float } kind;
+    QString text;
+    qint16 integer = 0;
+    float number = 0;
+    PrintItem(const char *t) : kind(Text), text(QString::fromUtf8(t)) {}
+    PrintItem(const QString &t) : kind(Text), text(t) {}
+    PrintItem(qint16 i) : kind(Integer), integer(i) {}
+    PrintItem(float f) : kind(Float), number(f) {}
+};
+
+class Surface : public QFrame
+{
+    Q_OBJECT
+    Q_PROPERTY(bool recording READ recording WRITE setRecording)
+    Q_PROPERTY(int presents READ presents)
+
+public:
+    enum class Fill { Transparent, Solid };
+
+    explicit Surface(QWidget *parent = nullptr);
+    ~Surface() override;
+
+    // Set-up from the window's table.
+    void setBackground(quint32 colourNumber);
+    void setSunkenBorder(bool sunken);
+
+    // Drawing state.
+    void setScale(double x1, double y1, double x2, double y2);
+    void setPenWidth(int pixels);
+    int penWidth() const { return penWidth_; }
+    void setPenColour(quint32 colourNumber);
+    quint32 penColour() const { return penColour_; }
+    void setFillStyle(Fill style);
+    void setFillColour(quint32 colourNumber);
+    Fill fillStyle() const { return fill_; }
+    quint32 fillColour() const { return fillColour_; }
+    void setCurrent(double x, double y);
+    double currentX() const { return currentX_; }
+    double currentY() const { return currentY_; }
+    void setFontPoints(double points);
+
+    // Drawing operations; colour::none means the pen colour.
+    void line(double x1, double y1, double x2, double y2, quint32 colourNumber = colour::none);
+    void box(double x1, double y1, double x2, double y2, quint32 colourNumber = colour::none);
+    void filledBox(double x1, double y1, double x2, double y2, quint32 colourNumber = colour::none);
+    void circle(double x, double y, double r, quint32 colourNumber = colour::none);
+    void arc(double x, double y, double r, double start, double end,
+             quint32 colourNumber = colour::none);
+    void point(double x, double y, quint32 colourNumber = colour::none);
+    void print(std::initializer_list<PrintItem> items);
+    void print(const QList<PrintItem> &items);
+    void clear();
+
+    // Shows what is drawn now, synchronously; drawing also presents by itself about every
+    // 15 ms and once more when control is back in the event loop.
+    void present();
+
+    // Widget coordinates of a user point (the centre of the pixel it falls on is at the
+    // rounded values); the drawing itself.
+    Q_INVOKABLE QPointF toDevice(double x, double y) const;
+    Q_INVOKABLE QPoint toPixel(double x, double y) const;
+    QImage image() const { return image_; }
+    Q_INVOKABLE QRgb pixelAt(double x, double y) const;
+
+    bool recording() const { return recording_; }
+    void setRecording(bool on);
+    Q_INVOKABLE QStringList operations() const { return record_; }
+    int presents() const { return presents_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool mapped() const { return sx_ != 0 && sy_ != 0; }
+    QColor colourFor(quint32 colourNumber) const;
+    QPainter &painter();
+    void endPainter();
+    void drawn();
+    void note(const QString &line);
+    void fitImage();
+
+    QImage image_;
+    std::unique_ptr<QPainter> painter_;
+    QElapsedTimer sincePresent_;
+    bool dirty_ = false;
+    int presents_ = 0;
+
+    // User scale: device = (user - origin) * scale, in pixels of the image.
+    double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    double sx_ = 1, sy_ = 1;
+    bool userScale_ = false;
+
+    int penWidth_ = 1;
+    quint32 penColour_ = colour::black;
+    Fill fill_ = Fill::Transparent;
+    quint32 fillColour_ = colour::black;
+    double currentX_ = 0, currentY_ = 0;
+    quint32 background_ = colour::windowBackground;
+
+    bool recording_ = false;
+    QStringList record_;
+};
+
+} // namespace common

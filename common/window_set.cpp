@@ -1,0 +1,95 @@
+#include "window_set.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
+
+namespace common {
+
+Window::Window(const char *name, quint32 background)
+{
+    setObjectName(QString::fromUtf8(name));
+    setBackground(this, background);
+    // Controls keep their places whatever the screen; a maximised window is large enough.
+    resize(1024, 768);
+}
+
+void Window::focusFirst()
+{
+    if (!firstFocus_)
+        return;
+    if (QWidget *w = firstFocus_())
+        w->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+WindowSet::~WindowSet()
+{
+    for (auto it = created_.crbegin(); it != created_.crend(); ++it)
+        delete windows_.value(*it);
+}
+
+void WindowSet::define(const QString &name, Factory factory)
+{
+    factories_.insert(name, std::move(factory));
+}
+
+QWidget *WindowSet::window(const QString &name)
+{
+    if (QWidget *w = windows_.value(name))
+        return w;
+    const Factory factory = factories_.value(name);
+    Q_ASSERT_X(factory, "WindowSet::window", qPrintable(name));
+    QWidget *w = factory();
+    w->setObjectName(name);
+    w->installEventFilter(this);
+    windows_.insert(name, w);
+    created_.append(name);
+    return w;
+}
+
+void WindowSet::show(const QString &name)
+{
+    QWidget *w = window(name);
+    w->showMaximized();
+    w->raise();
+    w->activateWindow();
+    if (auto *window = dynamic_cast<Window *>(w))
+        window->focusFirst();
+}
+
+void WindowSet::hide(const QString &name)
+{
+    window(name)->hide();
+}
+
+void WindowSet::closeClicks(const QString &window, const QString &button)
+{
+    closeButtons_.insert(window, button);
+}
+
+bool WindowSet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Close || !watched->isWidgetType())
+        return false;
+    auto *w = static_cast<QWidget *>(watched);
+    const QString button = closeButtons_.value(w->objectName());
+    event->ignore();
+    if (!button.isEmpty()) {
+        if (auto *b = w->findChild<QAbstractButton *>(button))
+            b->click();
+    } else {
+        endProgram();
+    }
+    return true;
+}
+
+void WindowSet::endProgram()
+{
+    // No window lingers: hide them all, then leave the event loop.
+    for (QWidget *w : std::as_const(windows_))
+        w->hide();
+    QCoreApplication::quit();
+}
+
+} // namespace common

@@ -1,0 +1,68 @@
+#pragma once
+// The window switch: a program's windows, created the first time they are touched and
+// owned by this object until it is deleted; shown maximised, in front, with the focus on
+// the first control of the tab order.
+#include "controls.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace common {
+
+// A top-level window of a program: background colour, its control table, the focus rule.
+class Window : public QWidget
+{
+public:
+    Window(const char *name, quint32 background);
+    // The control that takes the focus when the window is shown.
+    void setFirstFocus(std::function<QWidget *()> first) { firstFocus_ = std::move(first); }
+    void focusFirst();
+
+private:
+    std::function<QWidget *()> firstFocus_;
+};
+
+class WindowSet : public QObject
+{
+public:
+    using Factory = std::function<QWidget *()>;
+
+    WindowSet() = default;
+    ~WindowSet() override;
+
+    void define(const QString &name, Factory factory);
+    bool exists(const QString &name) const { return windows_.contains(name); }
+
+    // Touching a window creates it hidden.
+    QWidget *window(const QString &name);
+    template <class W>
+    W &get(const QString &name)
+    {
+        return *static_cast<W *>(window(name));
+    }
+
+    void show(const QString &name);
+    void hide(const QString &name);
+
+    // The title-bar close box of a window clicks this button of it; a window without one
+    // ends the program.
+    void closeClicks(const QString &window, const QString &button);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void endProgram();
+
+    QHash<QString, Factory> factories_;
+    QHash<QString, QWidget *> windows_;
+    QStringList created_;   // in creation order
+    QHash<QString, QString> closeButtons_;
+};
+
+} // namespace common

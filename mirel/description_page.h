@@ -1,0 +1,18 @@
+#pragma once
+#include "common/window_set.h"
+
+namespace mirel {
+
+// Form6 and Form7: the mathematical description of the two-lines and the line-and-parabola
+// windows (their pages come later; for now a white window with its back button).
+class DescriptionPage : public common::Window
+{
+public:
+    DescriptionPage(common::WindowSet &windows, int form);
+
+private:
+    common::WindowSet &windows_;
+    common::Controls ui_;
+};
+
+} // namespace mirel
