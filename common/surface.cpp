@@ -27,12 +27,16 @@ bool finite(std::initializer_list<double> values)
 }
 
 // Liang-Barsky: clips the segment to the rectangle; false when nothing of it is inside.
+// An end moved onto an edge takes that edge's coordinate exactly, so that a segment whose
+// ends lie very far out (a near-vertical line of a steep slope) keeps its place on screen.
 bool clipSegment(QPointF &a, QPointF &b, const QRectF &r)
 {
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     double t0 = 0, t1 = 1;
+    int edge0 = -1, edge1 = -1;
     const double p[4] = {-dx, dx, -dy, dy};
     const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    const double bound[4] = {r.left(), r.right(), r.top(), r.bottom()};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] < 0)
@@ -40,16 +44,30 @@ bool clipSegment(QPointF &a, QPointF &b, const QRectF &r)
             continue;
         }
         const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
+        if (p[i] < 0) {
+            if (t > t0) {
+                t0 = t;
+                edge0 = i;
+            }
+        } else if (t < t1) {
+            t1 = t;
+            edge1 = i;
+        }
         if (t0 > t1)
             return false;
     }
-    const QPointF start = a;
-    a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
-    b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
+    const auto at = [&](double t, int edge) {
+        QPointF point(a.x() + t * dx, a.y() + t * dy);
+        if (edge == 0 || edge == 1)
+            point.setX(bound[edge]);
+        else if (edge >= 2)
+            point.setY(bound[edge]);
+        return point;
+    };
+    const QPointF start = edge0 < 0 ? a : at(t0, edge0);
+    const QPointF end = edge1 < 0 ? b : at(t1, edge1);
+    a = start;
+    b = end;
     return true;
 }
 
@@ -176,6 +194,7 @@ QColor Surface::colourFor(quint32 colourNumber) const
 
 void Surface::setScale(double x1, double y1, double x2, double y2)
 {
+    sync();
     if (recording_)
         note(QStringLiteral("scale %1 %2 %3 %4").arg(num(x1), num(y1), num(x2), num(y2)));
     userScale_ = true;
@@ -238,6 +257,7 @@ void Surface::setFontPoints(double points)
 
 QPointF Surface::toDevice(double x, double y) const
 {
+    const_cast<Surface *>(this)->sync();
     const QPointF inImage((x - x1_) * sx_, (y - y1_) * sy_);
     return inImage + contentsRect().topLeft();
 }
@@ -250,6 +270,7 @@ QPoint Surface::toPixel(double x, double y) const
 
 QRgb Surface::pixelAt(double x, double y) const
 {
+    const_cast<Surface *>(this)->sync();
     const QPoint p = toPixel(x, y) - contentsRect().topLeft();
     if (!image_.rect().contains(p))
         return 0;
@@ -258,6 +279,7 @@ QRgb Surface::pixelAt(double x, double y) const
 
 void Surface::point(double x, double y, quint32 colourNumber)
 {
+    sync();
     const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
     if (recording_)
         note(QStringLiteral("point %1 %2 %3 %4").arg(num(x), num(y)).arg(c).arg(penWidth_));
@@ -288,6 +310,7 @@ void Surface::point(double x, double y, quint32 colourNumber)
 
 void Surface::line(double x1, double y1, double x2, double y2, quint32 colourNumber)
 {
+    sync();
     const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
     if (recording_)
         note(QStringLiteral("line %1 %2 %3 %4 %5 %6")
@@ -296,8 +319,10 @@ void Surface::line(double x1, double y1, double x2, double y2, quint32 colourNum
         return;
     QPointF a((x1 - x1_) * sx_, (y1 - y1_) * sy_), b((x2 - x1_) * sx_, (y2 - y1_) * sy_);
     const double m = penWidth_ + 1.0;
-    if (!clipSegment(a, b, QRectF(-m, -m, image_.width() - 1 + 2 * m, image_.height() - 1 + 2 * m)))
-        return;
+    if (!finite({a.x(), a.y(), b.x(), b.y()})
+        || !clipSegment(a, b, QRectF(-m, -m, image_.width() - 1 + 2 * m, image_.height() - 1 + 2 * m))
+        || !finite({a.x(), a.y(), b.x(), b.y()}))
+        return;   // beyond double on the way to the device, or wholly outside
     QPainter &p = painter();
     QPen pen(toQColor(c), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
@@ -327,6 +352,7 @@ void Surface::box(double x1, double y1, double x2, double y2, quint32 colourNumb
 
 void Surface::filledBox(double x1, double y1, double x2, double y2, quint32 colourNumber)
 {
+    sync();
     const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
     if (recording_)
         note(QStringLiteral("filledbox %1 %2 %3 %4 %5").arg(num(x1), num(y1), num(x2), num(y2)).arg(c));
@@ -348,6 +374,7 @@ void Surface::filledBox(double x1, double y1, double x2, double y2, quint32 colo
 
 void Surface::circle(double x, double y, double r, quint32 colourNumber)
 {
+    sync();
     const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
     if (recording_)
         note(QStringLiteral("circle %1 %2 %3 %4 %5").arg(num(x), num(y), num(r)).arg(c).arg(penWidth_));
@@ -382,6 +409,7 @@ void Surface::circle(double x, double y, double r, quint32 colourNumber)
 
 void Surface::arc(double x, double y, double r, double start, double end, quint32 colourNumber)
 {
+    sync();
     const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
     if (recording_)
         note(QStringLiteral("arc %1 %2 %3 %4 %5 %6 %7")
@@ -417,6 +445,7 @@ void Surface::print(std::initializer_list<PrintItem> items)
 
 void Surface::print(const QList<PrintItem> &items)
 {
+    sync();
     QString text;
     for (const PrintItem &item : items) {
         switch (item.kind) {
@@ -446,6 +475,7 @@ void Surface::print(const QList<PrintItem> &items)
 
 void Surface::clear()
 {
+    sync();
     endPainter();
     image_.fill(toQColor(background_));
     currentX_ = 0;

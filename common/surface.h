@@ -98,6 +98,12 @@ private:
     void drawn();
     void note(const QString &line);
     void fitImage();
+    // A hidden widget gets its resize event late: the image follows the geometry at once.
+    void sync()
+    {
+        if (image_.size() != contentsRect().size())
+            fitImage();
+    }
 
     QImage image_;
     std::unique_ptr<QPainter> painter_;

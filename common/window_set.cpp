@@ -52,7 +52,8 @@ void WindowSet::show(const QString &name)
 {
     QWidget *w = window(name);
     w->showMaximized();
-    w->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))   // it has no stacking
+        w->raise();
     w->activateWindow();
     if (auto *window = dynamic_cast<Window *>(w))
         window->focusFirst();
