@@ -108,6 +108,7 @@ void Surface::setSunkenBorder(bool sunken)
 
 void Surface::fitImage()
 {
+    fittedTo_ = QWidget::size();
     const QSize size = contentsRect().size().expandedTo(QSize(1, 1));
     if (image_.size() == size)
         return;
@@ -162,7 +163,8 @@ void Surface::drawn()
         dirty_ = true;
         update();   // the last present, once the handler has returned
     }
-    if (sincePresent_.elapsed() >= presentEveryMs)
+    // The clock is read every few operations: a plot point costs less than reading it.
+    if ((++sinceClockRead_ & 15) == 0 && sincePresent_.elapsed() >= presentEveryMs)
         present();
 }
 

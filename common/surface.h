@@ -101,7 +101,7 @@ private:
     // A hidden widget gets its resize event late: the image follows the geometry at once.
     void sync()
     {
-        if (image_.size() != contentsRect().size())
+        if (size() != fittedTo_)
             fitImage();
     }
 
@@ -110,6 +110,8 @@ private:
     QElapsedTimer sincePresent_;
     bool dirty_ = false;
     int presents_ = 0;
+    unsigned sinceClockRead_ = 0;
+    QSize fittedTo_;
 
     // User scale: device = (user - origin) * scale, in pixels of the image.
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;

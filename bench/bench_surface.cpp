@@ -1,0 +1,230 @@
+// The drawing surface beside its floor: the same pixels written straight into a QImage.
+#include "common/numbers.h"
+#include "common/plane.h"
+#include "common/surface.h"
+#include "common/test_support.h"
+#include "mirel/program.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int side = 769;   // the points window's plane, about
+constexpr int pointsPerRun = 60010;
+
+std::unique_ptr<common::Surface> makeSurface()
+{
+    auto s = std::make_unique<common::Surface>();
+    s->setBackground(common::colour::white);
+    s->setGeometry(0, 0, side, side);
+    s->setScale(-15, 15, 15, -15);
+    return s;
+}
+
+// A parabola's points, as a curve window plots them.
+template <class Plot>
+void parabola(Plot &&plot)
+{
+    common::steppedLoop<float>(-15.0f, 15.0f, 0.0005f, [&](float x) {
+        plot(double(x), double(x) * double(x) / 15.0 - 7.0);
+    });
+}
+
+void BM_SurfacePoints(benchmark::State &state)
+{
+    auto s = makeSurface();
+    s->setPenWidth(int(state.range(0)));
+    for (auto _ : state)
+        parabola([&](double x, double y) { s->point(x, y, common::colour::blue); });
+    state.SetItemsProcessed(state.iterations() * pointsPerRun);
+}
+BENCHMARK(BM_SurfacePoints)->Arg(1)->Arg(2)->Arg(3);
+
+void BM_FloorPoints(benchmark::State &state)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int w = int(state.range(0));
+    const double scale = (side - 1) / 30.0;
+    for (auto _ : state) {
+        parabola([&](double x, double y) {
+            const int left = int(std::floor((x + 15) * scale + 0.5)) - (w - 1) / 2;
+            const int top = int(std::floor((15 - y) * scale + 0.5)) - (w - 1) / 2;
+            for (int row = std::max(top, 0); row < std::min(top + w, side); ++row) {
+                QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(row));
+                for (int col = std::max(left, 0); col < std::min(left + w, side); ++col)
+                    line[col] = 0xFF0000FF;
+            }
+        });
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * pointsPerRun);
+}
+BENCHMARK(BM_FloorPoints)->Arg(1)->Arg(2)->Arg(3);
+
+void BM_SurfaceLines(benchmark::State &state)
+{
+    auto s = makeSurface();
+    s->setPenWidth(2);
+    for (auto _ : state)
+        for (int i = -15; i <= 15; ++i) {
+            s->line(-15, i, 15, i);
+            s->line(i, -15, i, 15);
+            s->line(-15, -15 + i, 15, 15 - i);
+        }
+    state.SetItemsProcessed(state.iterations() * 93);
+}
+BENCHMARK(BM_SurfaceLines);
+
+void BM_FloorLines(benchmark::State &state)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const double k = (side - 1) / 30.0;
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
+        for (int i = -15; i <= 15; ++i) {
+            p.drawLine(QPointF(0, (15 - i) * k), QPointF(30 * k, (15 - i) * k));
+            p.drawLine(QPointF((i + 15) * k, 30 * k), QPointF((i + 15) * k, 0));
+            p.drawLine(QPointF(0, (30 - i) * k), QPointF(30 * k, i * k));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 93);
+}
+BENCHMARK(BM_FloorLines);
+
+void BM_SurfaceArcs(benchmark::State &state)
+{
+    auto s = makeSurface();
+    for (auto _ : state)
+        for (int i = 1; i <= 100; ++i)
+            s->arc(0, 0, 10, 0.5, 0.5 + i * 0.05);
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_SurfaceArcs);
+
+void BM_FloorArcs(benchmark::State &state)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const double k = (side - 1) / 30.0;
+    const QRectF box(5 * k, 5 * k, 20 * k, 20 * k);
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.setPen(QPen(Qt::black, 1));
+        for (int i = 1; i <= 100; ++i) {
+            QPainterPath path;
+            path.arcMoveTo(box, 0.5 * 180 / M_PI);
+            path.arcTo(box, 0.5 * 180 / M_PI, i * 0.05 * 180 / M_PI);
+            p.drawPath(path);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_FloorArcs);
+
+void BM_SurfacePrintText(benchmark::State &state)
+{
+    auto s = makeSurface();
+    for (auto _ : state)
+        for (int i = -15; i <= 15; ++i) {
+            s->point(i, 0);
+            s->print({qint16(i)});
+        }
+    state.SetItemsProcessed(state.iterations() * 31);
+}
+BENCHMARK(BM_SurfacePrintText);
+
+void BM_FloorPrintText(benchmark::State &state)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const double k = (side - 1) / 30.0;
+    const QFont font = QApplication::font();
+    const QFontMetrics metrics(font);
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.setFont(font);
+        for (int i = -15; i <= 15; ++i) {
+            image.setPixel(int((i + 15) * k), int(15 * k), 0xFF000000);
+            p.drawText(QPointF((i + 15) * k, 15 * k + metrics.ascent()),
+                       (i < 0 ? QString() : QStringLiteral(" ")) + QString::number(i) + QLatin1Char(' '));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 31);
+}
+BENCHMARK(BM_FloorPrintText);
+
+// The points window's plot at axis limit 15, clicked as a user would.
+void BM_PointsWindowPlot(benchmark::State &state)
+{
+    using common::testing::control;
+    auto run = mirel::start();
+    control<QRadioButton>("Form1", "Option1")->click();
+    control<QPushButton>("Form1", "Command1")->click();
+    control<QLineEdit>("Form2", "Text1")->setText("2,5");
+    control<QLineEdit>("Form2", "Text2")->setText("-1");
+    auto *plot = control<QPushButton>("Form2", "Command1");
+    for (auto _ : state)
+        plot->click();
+}
+BENCHMARK(BM_PointsWindowPlot)->Unit(benchmark::kMicrosecond);
+
+// The same plane and point straight into an image with one painter.
+void BM_FloorPointsWindowPlot(benchmark::State &state)
+{
+    QImage image(side, 761, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const double kx = (side - 1) / 30.0, ky = (761 - 1) / 30.0;
+    const auto at = [&](double x, double y) { return QPointF((x + 15) * kx, (15 - y) * ky); };
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(13);
+    const QFontMetrics metrics(font);
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(at(-15, 0), at(15, 0));
+        p.drawLine(at(0, -15), at(0, 15));
+        p.setPen(QPen(Qt::black, 1));
+        for (int i = -15; i <= 15; ++i) {
+            const QString text = (i < 0 ? QString() : QStringLiteral(" ")) + QString::number(i) + QLatin1Char(' ');
+            p.drawPoint(at(i, 0));
+            p.drawText(at(i, 0) + QPointF(0, metrics.ascent()), text);
+            p.drawPoint(at(0, i));
+            p.drawText(at(0, i) + QPointF(0, metrics.ascent()), text);
+            p.drawLine(at(-15, i), at(15, i));
+            p.drawLine(at(i, -15), at(i, 15));
+        }
+        p.setBrush(Qt::red);
+        p.drawEllipse(at(2.5, -1), 0.1 * kx, 0.1 * kx);
+        p.setPen(Qt::blue);
+        p.drawPoint(at(2.5, -1));
+        p.drawText(at(2.5, -1) + QPointF(0, metrics.ascent()), QStringLiteral(" ( 2,5 ;-1 )"));
+    }
+}
+BENCHMARK(BM_FloorPointsWindowPlot)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Russian));
+    common::setupApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
