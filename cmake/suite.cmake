@@ -1,5 +1,5 @@
 # suite_tests(<library> <folder>): one Qt Test program per tests/*_test.cpp,
-# run headless under CTest.
+# run headless under CTest on a 1280x1024 screen at 96 dpi.
 function(suite_tests library folder)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/tests/*_test.cpp)
   foreach(source ${sources})
@@ -9,7 +9,7 @@ function(suite_tests library folder)
     target_link_libraries(${target} PRIVATE ${library} Qt6::Test)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/cmake/offscreen.json"
       TIMEOUT 600)
   endforeach()
 endfunction()

@@ -56,6 +56,7 @@ private slots:
         QVERIFY(form1);
         QVERIFY(form1->isVisible());
         QVERIFY(form1->windowState() & Qt::WindowMaximized);
+        QCOMPARE(form1->screen()->size(), QSize(1280, 1024));
         for (int i = 2; i <= 7; ++i)
             QVERIFY(!exists(i));   // created on first touch only
         for (const char *o : {"Option1", "Option2", "Option3", "Option4"})
