@@ -67,6 +67,24 @@ private slots:
         QCOMPARE(control<QLabel>("Form1", "Panel2")->toolTip(), QStringLiteral("Текущая дата"));
         QCOMPARE(control<QLabel>("Form1", "Panel2")->text(),
                  QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        // The faces of the table, on the free fonts that stand in for them.
+        QCOMPARE(QFontInfo(control<QLabel>("Form1", "Label2")->font()).family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(QFontInfo(control<QLabel>("Form1", "Label4")->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(control<QLabel>("Form1", "Label4")->font().pixelSize(), 18);   // 13.5 points at 96 dpi
+        QCOMPARE(control<QPushButton>("Form1", "Command1")->geometry(), QRect(488, 408, 537, 33));
+        QCOMPARE(form1->focusWidget(), control<QPushButton>("Form1", "Command1"));
+    }
+
+    void theClearButtonHasTheFocusFirst()
+    {
+        choose("Option1");
+        QCOMPARE(window("Form2")->focusWidget(), control<QPushButton>("Form2", "Command2"));
+        QWidget *w = control<QPushButton>("Form2", "Command2");
+        const char *order[] = {"Text7", "Text6", "Text4", "Text3", "Text5", "Command1", "Text2", "Text1"};
+        for (const char *next : order) {
+            w = w->nextInFocusChain();
+            QCOMPARE(w->objectName(), QString(next));
+        }
     }
 
     void confirmBeforeAnyChoiceDoesNothing()
