@@ -3,16 +3,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QTimer>
 
 namespace common {
 
-Window::Window(const char *name, quint32 background)
+Window::Window(const char *name, quint32 background, const char *title)
 {
     setObjectName(QString::fromUtf8(name));
+    if (title)
+        setWindowTitle(QString::fromUtf8(title));
     setBackground(this, background);
-    // Controls keep their places whatever the screen; a maximised window is large enough.
-    resize(1024, 768);
 }
 
 void Window::focusFirst()
@@ -51,6 +52,9 @@ QWidget *WindowSet::window(const QString &name)
 void WindowSet::show(const QString &name)
 {
     QWidget *w = window(name);
+    // The whole screen also where no window manager maximises it.
+    if (QScreen *screen = w->screen(); screen && !(w->windowState() & Qt::WindowMaximized))
+        w->setGeometry(screen->availableGeometry());
     w->showMaximized();
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))   // it has no stacking
         w->raise();

@@ -18,7 +18,7 @@ namespace common {
 class Window : public QWidget
 {
 public:
-    Window(const char *name, quint32 background);
+    Window(const char *name, quint32 background, const char *title = nullptr);
     // The control that takes the focus when the window is shown.
     void setFirstFocus(std::function<QWidget *()> first) { firstFocus_ = std::move(first); }
     void focusFirst();

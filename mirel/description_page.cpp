@@ -17,7 +17,7 @@ Control backButton(int form)
 } // namespace
 
 DescriptionPage::DescriptionPage(WindowSet &windows, int form)
-    : Window(form == 6 ? "Form6" : "Form7", colour::white), windows_(windows),
+    : Window(form == 6 ? "Form6" : "Form7", colour::white, "Mirel — математическое описание"), windows_(windows),
       ui_(this, {backButton(form)})
 {
     setFirstFocus([this] { return ui_.firstInTabOrder(); });

@@ -8,7 +8,7 @@ namespace mirel {
 using namespace common;
 
 LineParabolaWindow::LineParabolaWindow(WindowSet &windows)
-    : Window("Form5", 0x00C0FFFF), windows_(windows),
+    : Window("Form5", 0x00C0FFFF, "Mirel — взаимное расположение прямой и параболы"), windows_(windows),
       ui_(this, {
           {"Command3", Kind::Button, "    МАТЕМАТИЧЕСКОЕ ОПИСАНИЕ", 11760, 2640, 4215, 1215, 0x00C0FFC0, colour::none, {"Times New Roman", 12, true}, nullptr, 23},
           {"Command2", Kind::Button, "ВОЗВРАТ  В  ОКНО  ВЫБОРА", 11760, 10080, 4215, 375, 0x00FF80FF, colour::none, {"Times New Roman", 12, true}, "Продолжим!", 22},

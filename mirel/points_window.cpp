@@ -24,7 +24,7 @@ const FontSpec sans18b = {"MS Sans Serif", 18, true};
 } // namespace
 
 PointsWindow::PointsWindow(WindowSet &windows)
-    : Window("Form2", background), windows_(windows),
+    : Window("Form2", background, "Mirel — построение точек"), windows_(windows),
       ui_(this, {
           // name, kind, caption, left, top, width, height, background, text, font, tooltip, tab, inside, look
           {"Picture1", K::Surface, nullptr, 240, 240, 11535, 11415, colour::windowBackground, colour::none, sans975, nullptr, 13, nullptr, Bordered},

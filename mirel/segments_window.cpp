@@ -8,7 +8,7 @@ namespace mirel {
 using namespace common;
 
 SegmentsWindow::SegmentsWindow(WindowSet &windows)
-    : Window("Form3", 0x00C0FFFF), windows_(windows),
+    : Window("Form3", 0x00C0FFFF, "Mirel — построение отрезков"), windows_(windows),
       ui_(this, {
           {"Command4", Kind::Button, "ВОЗВРАТ В ОКНО ВЫБОРА", 13080, 11160, 3135, 375, 0x00FF80FF, colour::none, {"Times New Roman", 11.25}, "Поехали назад!", 0},
       })

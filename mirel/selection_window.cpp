@@ -19,7 +19,7 @@ constexpr quint32 frameGreen = 0x0000C000;
 } // namespace
 
 SelectionWindow::SelectionWindow(WindowSet &windows)
-    : Window("Form1", background), windows_(windows),
+    : Window("Form1", background, "Mirel"), windows_(windows),
       ui_(this, {
           // name, kind, caption, left, top, width, height, background, text, font, tooltip, tab
           {"Command1", K::Button, "ПОДТВЕРДИТЕ  ВЫБОР", 7320, 6120, 8055, 495, 0x00C0FFFF, colour::none, {"Times New Roman", 15.75}, nullptr, 0},

@@ -8,7 +8,7 @@ namespace mirel {
 using namespace common;
 
 TwoLinesWindow::TwoLinesWindow(WindowSet &windows)
-    : Window("Form4", 0x00C0FFFF), windows_(windows),
+    : Window("Form4", 0x00C0FFFF, "Mirel — взаимное расположение двух прямых"), windows_(windows),
       ui_(this, {
           {"Command3", Kind::Button, "МАТЕМАТИЧЕСКОЕ   ОПИСАНИЕ", 11880, 1800, 3135, 975, 0x00FFFFC0, colour::none, {"Times New Roman", 12}, nullptr, 25},
           {"Command2", Kind::Button, "ВОЗВРАТ  В  ОКНО  ВЫБОРА", 11880, 11040, 3135, 735, 0x00FF80FF, colour::none, {"MS Sans Serif", 12, true}, nullptr, 24},
