@@ -67,6 +67,7 @@ struct Box {
     double at = -1;       // a glue that moves on to this x of its list
     QString text;         // a glyph run when not empty
     QFont font;
+    double scale = 1;     // of the font's whole pixel size to the run's exact size
     QColor colour;
     std::vector<Layer> layers;
     std::vector<Child> children;
@@ -356,14 +357,16 @@ private:
         b.font = fontOf(state, p.italic, p.plain);
         b.colour = state.colour;
         b.layers = state.layers;
+        // Fonts come in whole pixels: the run is drawn scaled to the exact size.
+        b.scale = state.em() / b.font.pixelSize();
         const QFontMetricsF fm(b.font);
-        b.width = fm.horizontalAdvance(b.text);
+        b.width = fm.horizontalAdvance(b.text) * b.scale;
         if (!b.text.trimmed().isEmpty()) {
             const QRectF ink = fm.tightBoundingRect(b.text);
-            b.ascent = std::max(0.0, -ink.top());
-            b.descent = std::max(0.0, ink.bottom());
+            b.ascent = std::max(0.0, -ink.top() * b.scale);
+            b.descent = std::max(0.0, ink.bottom() * b.scale);
             if (p.italic || p.plain)
-                b.italicCorrection = std::max(0.0, ink.right() - b.width);
+                b.italicCorrection = std::max(0.0, ink.right() * b.scale - b.width);
         }
         return b;
     }
@@ -433,8 +436,8 @@ private:
 
     static double axis(const State &state)
     {
-        const QFontMetricsF fm(fontOf(state, false, false));
-        return std::round(fm.xHeight() * 0.5);
+        const QFont font = fontOf(state, false, false);
+        return std::round(QFontMetricsF(font).xHeight() * 0.5 * state.em() / font.pixelSize());
     }
 
     Box fraction(const State &state)
@@ -670,10 +673,13 @@ private:
 void paintBox(QPainter &p, const Box &b, QPointF origin)
 {
     if (!b.text.isEmpty()) {
+        p.save();
+        p.translate(origin);
+        p.scale(b.scale, b.scale);
         p.setFont(b.font);
         if (b.layers.empty()) {
             p.setPen(b.colour);
-            p.drawText(origin, b.text);
+            p.drawText(QPointF(0, 0), b.text);
         } else {
             // Letter by letter, every copy of a letter before the next letter.
             const QFontMetricsF fm(b.font);
@@ -683,11 +689,12 @@ void paintBox(QPainter &p, const Box &b, QPointF origin)
                 const double x = fm.horizontalAdvance(b.text.left(i));
                 for (const Layer &l : b.layers) {
                     p.setPen(l.colour);
-                    p.drawText(origin + QPointF(x + l.dx, l.dy), letter);
+                    p.drawText(QPointF(x + l.dx / b.scale, l.dy / b.scale), letter);
                 }
                 i += n - 1;
             }
         }
+        p.restore();
     }
     for (const Stroke &s : b.strokes) {
         const QPainterPath path = s.path.translated(origin);
