@@ -442,10 +442,10 @@ void Surface::arc(double x, double y, double r, double start, double end, quint3
     const QRectF bounds(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     if (!bounds.adjusted(-m, -m, m, m).intersects(area) || radius > 1e7)
         return;
-    // Counter-clockwise on the screen from the start angle to the end angle.
-    double sweep = std::fmod(end - start, twoPi);
-    if (sweep < 0)
-        sweep += twoPi;
+    // Counter-clockwise on the screen from the start angle to the end angle; a whole turn
+    // or more is the whole circle (not an empty arc, as the remainder of 2 pi would give).
+    const double turn = end - start;
+    const double sweep = std::abs(turn) >= twoPi ? twoPi : turn < 0 ? turn + twoPi : turn;
     constexpr double degrees = 180.0 / 3.141592653589793;
     QPainterPath path;
     path.arcMoveTo(bounds, start * degrees);

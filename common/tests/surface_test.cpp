@@ -1,5 +1,5 @@
 // The surface's operation record: written as the lines tests read, emptied by clear, and
-// bounded however long a handler draws while it is on.
+// bounded however long a handler draws while it is on. Arcs of a whole turn.
 #include "common/style.h"
 #include "common/surface.h"
 
@@ -8,7 +8,7 @@
 
 using common::Surface;
 
-class SurfaceRecordTest : public QObject
+class SurfaceTest : public QObject
 {
     Q_OBJECT
 
@@ -63,7 +63,41 @@ private slots:
         s.point(1, 1);
         QCOMPARE(s.operations(), QStringList({"clear", "point 1 1 0 1"}));
     }
+
+    // An arc of a whole turn or more is the whole circle, like the circle itself.
+    void wholeTurn_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::newRow("0 to 2 pi") << 0.0 << 6.283185307179586;
+        QTest::newRow("0 to the 32-bit 2 pi") << 0.0 << double(6.2831855f);
+        QTest::newRow("1 to 1 + 2 pi") << 1.0 << 7.283185307179586;
+        QTest::newRow("2 pi back to 0") << 6.283185307179586 << 0.0;
+    }
+    void wholeTurn()
+    {
+        QFETCH(double, start);
+        QFETCH(double, end);
+        auto inked = [](auto draw) {
+            Surface s;
+            s.resize(200, 200);
+            s.setBackground(common::colour::white);
+            s.setScale(0, 100, 100, 0);
+            draw(s);
+            const QImage image = s.image();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += image.pixel(x, y) != qRgb(255, 255, 255);
+            return n;
+        };
+        const int circle = inked([](Surface &s) { s.circle(50, 50, 40); });
+        QVERIFY(circle > 900);
+        QVERIFY(qAbs(inked([&](Surface &s) { s.arc(50, 50, 40, start, end); }) - circle) < 10);
+        // just short of a turn leaves a gap
+        QVERIFY(inked([&](Surface &s) { s.arc(50, 50, 40, 0, 6.2); }) < circle - 10);
+    }
 };
 
-QTEST_MAIN(SurfaceRecordTest)
-#include "surface_record_test.moc"
+QTEST_MAIN(SurfaceTest)
+#include "surface_test.moc"
