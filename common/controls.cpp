@@ -1,6 +1,7 @@
 #include "controls.h"
 #include "picture_box.h"
 #include "surface.h"
+#include "wrapped_button.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -73,12 +74,14 @@ QWidget *make(const Control &row, QWidget *parent)
         return t;
     }
     case Kind::Button: {
-        auto *b = new QPushButton(caption, parent);
+        auto *b = (row.look & Wrapped) ? new WrappedButton(caption, parent)
+                                       : new QPushButton(caption, parent);
         b->setAutoDefault(false);
         return b;
     }
     case Kind::Option: {
-        auto *o = new QRadioButton(caption, parent);
+        auto *o = (row.look & Wrapped) ? new WrappedOption(caption, parent)
+                                       : new QRadioButton(caption, parent);
         o->setAutoFillBackground(true);
         return o;
     }
@@ -132,10 +135,21 @@ protected:
 
 Controls::Controls(QWidget *window, std::initializer_list<Control> rows) : window_(window)
 {
-    for (const Control &row : rows) {
-        QWidget *parent = window;
+    build(rows.begin(), rows.end());
+}
+
+Controls::Controls(QWidget *window, const QList<Control> &rows) : window_(window)
+{
+    build(rows.constData(), rows.constData() + rows.size());
+}
+
+void Controls::build(const Control *first, const Control *last)
+{
+    for (const Control *it = first; it != last; ++it) {
+        const Control &row = *it;
+        QWidget *parent = window_;
         if (row.inside) {
-            parent = byName_.value(QString::fromUtf8(row.inside), window);
+            parent = byName_.value(QString::fromUtf8(row.inside), window_);
         }
         QWidget *w = make(row, parent);
         w->setObjectName(QString::fromUtf8(row.name));
@@ -200,7 +214,8 @@ void addDecorations(QWidget *window, std::initializer_list<Shape> shapes,
             // The border lies inside the shape's box.
             const QRectF inner = QRectF(r).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
             p.setPen(QPen(toQColor(shape.border), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            p.setBrush(shape.fill == colour::none ? QBrush(Qt::NoBrush) : QBrush(toQColor(shape.fill)));
+            p.setBrush(shape.fill == colour::none ? QBrush(Qt::NoBrush)
+                                                  : QBrush(toQColor(shape.fill), shape.pattern));
             QRectF box = inner;
             if (shape.form == Shape::Circle || shape.form == Shape::Square
                 || shape.form == Shape::RoundedSquare) {

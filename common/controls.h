@@ -36,6 +36,7 @@ enum Look : unsigned {
     RightAligned = 16,
     NoWrap = 32,
     Stretched = 64,     // a picture stretched to its box
+    Wrapped = 128,      // a command or option button whose caption wraps onto several lines
 };
 
 struct Control {
@@ -57,6 +58,8 @@ class Controls
 {
 public:
     Controls(QWidget *window, std::initializer_list<Control> rows);
+    // The same from rows put together at run time (a frame shared by several windows).
+    Controls(QWidget *window, const QList<Control> &rows);
 
     QWidget *widget(const char *name) const;
     template <class T>
@@ -68,6 +71,8 @@ public:
     QWidget *firstInTabOrder() const;
 
 private:
+    void build(const Control *first, const Control *last);
+
     QWidget *window_;
     QHash<QString, QWidget *> byName_;
     QList<QPair<int, QWidget *>> tabOrder_;
@@ -82,6 +87,7 @@ struct Shape {
     int borderWidth;
     quint32 fill = colour::none;    // none: transparent inside
     const char *name = nullptr;
+    Qt::BrushStyle pattern = Qt::SolidPattern;   // how the fill colour is laid on
 };
 
 struct Line {

@@ -178,15 +178,69 @@ void Surface::present()
         repaint();
 }
 
-void Surface::note(const QString &line)
+void Surface::note(const Operation &operation)
 {
-    record_.append(line);
+    if (record_.size() >= size_t(recordLimit)) {
+        ++dropped_;
+        return;
+    }
+    record_.push_back(operation);
 }
 
 void Surface::setRecording(bool on)
 {
     recording_ = on;
     record_.clear();
+    recordTexts_.clear();
+    dropped_ = 0;
+}
+
+QString Surface::written(const Operation &o, const QStringList &texts)
+{
+    using O = Operation;
+    const double *v = o.v;
+    switch (o.kind) {
+    case O::Clear: return QStringLiteral("clear");
+    case O::Scale: return QStringLiteral("scale %1 %2 %3 %4").arg(num(v[0]), num(v[1]), num(v[2]), num(v[3]));
+    case O::Width: return QStringLiteral("width %1").arg(o.width);
+    case O::Pen: return QStringLiteral("pen %1").arg(o.colour);
+    case O::Fill:
+        return QStringLiteral("fill %1 %2")
+            .arg(o.solid ? QStringLiteral("solid") : QStringLiteral("transparent"))
+            .arg(o.colour);
+    case O::At: return QStringLiteral("at %1 %2").arg(num(v[0]), num(v[1]));
+    case O::Point: return QStringLiteral("point %1 %2 %3 %4").arg(num(v[0]), num(v[1])).arg(o.colour).arg(o.width);
+    case O::Line:
+    case O::Box:
+        return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+            .arg(o.kind == O::Line ? QStringLiteral("line") : QStringLiteral("box"))
+            .arg(num(v[0]), num(v[1]), num(v[2]), num(v[3]))
+            .arg(o.colour)
+            .arg(o.width);
+    case O::FilledBox:
+        return QStringLiteral("filledbox %1 %2 %3 %4 %5").arg(num(v[0]), num(v[1]), num(v[2]), num(v[3])).arg(o.colour);
+    case O::Circle:
+        return QStringLiteral("circle %1 %2 %3 %4 %5").arg(num(v[0]), num(v[1]), num(v[2])).arg(o.colour).arg(o.width);
+    case O::Arc:
+        return QStringLiteral("arc %1 %2 %3 %4 %5 %6 %7")
+            .arg(num(v[0]), num(v[1]), num(v[2]), num(v[3]), num(v[4]))
+            .arg(o.colour)
+            .arg(o.width);
+    case O::Text:   // the characters as printed, even a '%' among them
+        return QStringLiteral("text ") + texts.value(int(v[0])) + QLatin1Char(' ') + QString::number(o.colour);
+    }
+    return QString();
+}
+
+QStringList Surface::operations() const
+{
+    QStringList lines;
+    lines.reserve(int(record_.size()) + 1);
+    for (const Operation &o : record_)
+        lines.append(written(o, recordTexts_));
+    if (dropped_ > 0)
+        lines.append(QStringLiteral("dropped %1").arg(dropped_));
+    return lines;
 }
 
 QColor Surface::colourFor(quint32 colourNumber) const
@@ -198,7 +252,7 @@ void Surface::setScale(double x1, double y1, double x2, double y2)
 {
     sync();
     if (recording_)
-        note(QStringLiteral("scale %1 %2 %3 %4").arg(num(x1), num(y1), num(x2), num(y2)));
+        note({Operation::Scale, false, 0, 0, {x1, y1, x2, y2}});
     userScale_ = true;
     x1_ = x1;
     y1_ = y1;
@@ -214,32 +268,28 @@ void Surface::setPenWidth(int pixels)
 {
     penWidth_ = std::clamp(pixels, 1, 1000);
     if (recording_)
-        note(QStringLiteral("width %1").arg(penWidth_));
+        note({Operation::Width, false, 0, penWidth_});
 }
 
 void Surface::setPenColour(quint32 colourNumber)
 {
     penColour_ = colourNumber;
     if (recording_)
-        note(QStringLiteral("pen %1").arg(penColour_));
+        note({Operation::Pen, false, penColour_});
 }
 
 void Surface::setFillStyle(Fill style)
 {
     fill_ = style;
     if (recording_)
-        note(QStringLiteral("fill %1 %2")
-                 .arg(fill_ == Fill::Solid ? QStringLiteral("solid") : QStringLiteral("transparent"))
-                 .arg(fillColour_));
+        note({Operation::Fill, fill_ == Fill::Solid, fillColour_});
 }
 
 void Surface::setFillColour(quint32 colourNumber)
 {
     fillColour_ = colourNumber;
     if (recording_)
-        note(QStringLiteral("fill %1 %2")
-                 .arg(fill_ == Fill::Solid ? QStringLiteral("solid") : QStringLiteral("transparent"))
-                 .arg(fillColour_));
+        note({Operation::Fill, fill_ == Fill::Solid, fillColour_});
 }
 
 void Surface::setCurrent(double x, double y)
@@ -247,7 +297,7 @@ void Surface::setCurrent(double x, double y)
     currentX_ = x;
     currentY_ = y;
     if (recording_)
-        note(QStringLiteral("at %1 %2").arg(num(x), num(y)));
+        note({Operation::At, false, 0, 0, {x, y}});
 }
 
 void Surface::setFontPoints(double points)
@@ -284,7 +334,7 @@ void Surface::point(double x, double y, quint32 colourNumber)
     sync();
     const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
     if (recording_)
-        note(QStringLiteral("point %1 %2 %3 %4").arg(num(x), num(y)).arg(c).arg(penWidth_));
+        note({Operation::Point, false, c, penWidth_, {x, y}});
     currentX_ = x;
     currentY_ = y;
     if (!mapped() || !std::isfinite(x) || !std::isfinite(y))
@@ -315,8 +365,7 @@ void Surface::line(double x1, double y1, double x2, double y2, quint32 colourNum
     sync();
     const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
     if (recording_)
-        note(QStringLiteral("line %1 %2 %3 %4 %5 %6")
-                 .arg(num(x1), num(y1), num(x2), num(y2)).arg(c).arg(penWidth_));
+        note({Operation::Line, false, c, penWidth_, {x1, y1, x2, y2}});
     if (!mapped() || !finite({x1, y1, x2, y2}))
         return;
     QPointF a((x1 - x1_) * sx_, (y1 - y1_) * sy_), b((x2 - x1_) * sx_, (y2 - y1_) * sy_);
@@ -339,8 +388,7 @@ void Surface::box(double x1, double y1, double x2, double y2, quint32 colourNumb
 {
     const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
     if (recording_)
-        note(QStringLiteral("box %1 %2 %3 %4 %5 %6")
-                 .arg(num(x1), num(y1), num(x2), num(y2)).arg(c).arg(penWidth_));
+        note({Operation::Box, false, c, penWidth_, {x1, y1, x2, y2}});
     if (!mapped() || !finite({x1, y1, x2, y2}))
         return;
     const bool was = recording_;
@@ -357,7 +405,7 @@ void Surface::filledBox(double x1, double y1, double x2, double y2, quint32 colo
     sync();
     const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
     if (recording_)
-        note(QStringLiteral("filledbox %1 %2 %3 %4 %5").arg(num(x1), num(y1), num(x2), num(y2)).arg(c));
+        note({Operation::FilledBox, false, c, 0, {x1, y1, x2, y2}});
     if (!mapped() || !finite({x1, y1, x2, y2}))
         return;
     const QRectF device = QRectF(QPointF((x1 - x1_) * sx_, (y1 - y1_) * sy_),
@@ -379,7 +427,7 @@ void Surface::circle(double x, double y, double r, quint32 colourNumber)
     sync();
     const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
     if (recording_)
-        note(QStringLiteral("circle %1 %2 %3 %4 %5").arg(num(x), num(y), num(r)).arg(c).arg(penWidth_));
+        note({Operation::Circle, false, c, penWidth_, {x, y, r}});
     if (!mapped() || !finite({x, y, r}))
         return;
     const QPointF centre((x - x1_) * sx_, (y - y1_) * sy_);
@@ -414,8 +462,7 @@ void Surface::arc(double x, double y, double r, double start, double end, quint3
     sync();
     const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
     if (recording_)
-        note(QStringLiteral("arc %1 %2 %3 %4 %5 %6 %7")
-                 .arg(num(x), num(y), num(r), num(start), num(end)).arg(c).arg(penWidth_));
+        note({Operation::Arc, false, c, penWidth_, {x, y, r, start, end}});
     if (!mapped() || !finite({x, y, r, start, end}))
         return;
     const QPointF centre((x - x1_) * sx_, (y - y1_) * sy_);
@@ -425,10 +472,10 @@ void Surface::arc(double x, double y, double r, double start, double end, quint3
     const QRectF bounds(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     if (!bounds.adjusted(-m, -m, m, m).intersects(area) || radius > 1e7)
         return;
-    // Counter-clockwise on the screen from the start angle to the end angle.
-    double sweep = std::fmod(end - start, twoPi);
-    if (sweep < 0)
-        sweep += twoPi;
+    // Counter-clockwise on the screen from the start angle to the end angle; a whole turn
+    // or more is the whole circle (not an empty arc, as the remainder of 2 pi would give).
+    const double turn = end - start;
+    const double sweep = std::abs(turn) >= twoPi ? twoPi : turn < 0 ? turn + twoPi : turn;
     constexpr double degrees = 180.0 / 3.141592653589793;
     QPainterPath path;
     path.arcMoveTo(bounds, start * degrees);
@@ -456,8 +503,10 @@ void Surface::print(const QList<PrintItem> &items)
         case PrintItem::Float: text += printedNumber(item.number); break;
         }
     }
-    if (recording_)
-        note(QStringLiteral("text %1 %2").arg(text).arg(penColour_));
+    if (recording_) {
+        recordTexts_.append(text);
+        note({Operation::Text, false, penColour_, 0, {double(recordTexts_.size() - 1)}});
+    }
     if (!mapped() || !std::isfinite(currentX_) || !std::isfinite(currentY_))
         return;
     const QFontMetrics metrics(font());
@@ -483,8 +532,8 @@ void Surface::clear()
     currentX_ = 0;
     currentY_ = 0;
     if (recording_) {
-        record_.clear();
-        note(QStringLiteral("clear"));
+        setRecording(true);
+        note({Operation::Clear});
     }
     drawn();
 }

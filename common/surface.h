@@ -11,6 +11,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace common {
 
@@ -83,7 +84,10 @@ public:
 
     bool recording() const { return recording_; }
     void setRecording(bool on);
-    Q_INVOKABLE QStringList operations() const { return record_; }
+    // One line per operation; past recordLimit operations since the last clear the rest
+    // are counted, not kept, and a last line "dropped <count>" says how many.
+    Q_INVOKABLE QStringList operations() const;
+    static constexpr int recordLimit = 500000;
     int presents() const { return presents_; }
 
 protected:
@@ -96,7 +100,17 @@ private:
     QPainter &painter();
     void endPainter();
     void drawn();
-    void note(const QString &line);
+    // One recorded operation, kept compact and written out only when asked for.
+    struct Operation {
+        enum Kind : quint8 { Clear, Scale, Width, Pen, Fill, At, Point, Line, Box, FilledBox,
+                             Circle, Arc, Text } kind;
+        bool solid = false;
+        quint32 colour = 0;
+        int width = 0;
+        double v[5] = {};
+    };
+    void note(const Operation &operation);
+    static QString written(const Operation &operation, const QStringList &texts);
     void fitImage();
     // A hidden widget gets its resize event late: the image follows the geometry at once.
     void sync()
@@ -126,7 +140,9 @@ private:
     quint32 background_ = colour::windowBackground;
 
     bool recording_ = false;
-    QStringList record_;
+    std::vector<Operation> record_;
+    QStringList recordTexts_;   // the printed characters of the Text operations
+    long long dropped_ = 0;
 };
 
 } // namespace common

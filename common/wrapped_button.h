@@ -1,0 +1,28 @@
+#pragma once
+// Command and option buttons whose caption wraps at blanks onto as many lines as their
+// box needs, the way long captions are set: centred on a command button, left-aligned
+// beside the indicator of an option button.
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace common {
+
+class WrappedButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+class WrappedOption : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace common

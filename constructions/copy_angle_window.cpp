@@ -1,0 +1,42 @@
+#include "copy_angle_window.h"
+#include "construction_window.h"
+
+namespace constructions {
+
+using namespace common;
+
+namespace {
+
+const Frame frame = {
+    "Угол, равный данному",
+    // pictures: given left, top; construction left, top; background; "Дано:"; "Построение:"
+    240, 240, 240, 4080, colour::windowBackground, 855, {colour::blue, colour::windowBackground},
+    "Label4", {colour::blue, colour::windowBackground},
+    // task label
+    "                                   ЗАДАНИЕ                                                  Построить угол, равный данному",
+    {8160, 240, 6495, 1215}, {colour::blue, colour::light}, true, true,
+    // explanation label
+    "Label2", "Построен угол,  равный  данному",
+    {8160, 6120, 6495, 2415}, {0x00C00000, 0x00C0FFC0}, 12,
+    // step buttons: left, design colour; name, caption, top, height
+    8160, 0x00FFFF80,
+    {{"Command1", "1)  Ввод  исходных  данных.", 1680, 495},
+     {"Command2", "2) Построение луча с началом в точке О", 2160, 495},
+     {"Command3", "3)  Построение  на заданном угле дуги с центром   в точке О", 2640, 615},
+     {"Command4", "4)  Построение  дуги  такого же радиуса  на  луче  с  центром в точке  О", 3240, 615},
+     {"Command5", "5)  Построение  на заданном угле  дуги  с центром в точке  А,  проходящей через точку B", 3840, 615},
+     {"Command6", "6)  Построение  на  луче  дуги такого же радиуса  с  центром  в  точке  A", 4440, 615},
+     {"Command9", "7)  ПОСТРОЕНИЕ  УГЛА,  РАВНОГО  ДАННОМУ", 5040, 495}},
+    // clear and return buttons
+    "Command7", {8160, 8880, 1575, 735}, 8.25,
+    "Command8", {10080, 8880, 4575, 735}, ReturnOrder::B,
+};
+
+} // namespace
+
+Window *copyAngleWindow(WindowSet &windows)
+{
+    return new ConstructionWindow(windows, "Form5", frame);
+}
+
+} // namespace constructions
