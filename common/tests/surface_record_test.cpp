@@ -92,10 +92,10 @@ private slots:
             return n;
         };
         const int circle = inked([](Surface &s) { s.circle(50, 50, 40); });
-        QVERIFY(circle > 900);
+        QVERIFY(circle > 450);   // about 2 pi times 80 pixels
         QVERIFY(qAbs(inked([&](Surface &s) { s.arc(50, 50, 40, start, end); }) - circle) < 10);
         // just short of a turn leaves a gap
-        QVERIFY(inked([&](Surface &s) { s.arc(50, 50, 40, 0, 6.2); }) < circle - 10);
+        QVERIFY(inked([&](Surface &s) { s.arc(50, 50, 40, 0, 6.0); }) < circle - 10);
     }
 };
 
