@@ -103,6 +103,7 @@ private:
     std::unique_ptr<QPainter> painter_;
     QElapsedTimer sincePresent_;
     bool dirty_ = false;
+    int pointsUnclocked_ = 0;
     int presents_ = 0;
 
     // User scale: device = (user - origin) * scale, in pixels of the image.
