@@ -1,6 +1,9 @@
 #include "second_degree_window.h"
 #include "program_bar.h"
 
+#include "common/formula.h"
+#include "common/picture_box.h"
+
 namespace inequalities {
 
 using namespace common;
@@ -43,6 +46,12 @@ SecondDegreeWindow::SecondDegreeWindow(WindowSet &windows)
                     {Shape::Rectangle, 11760, 2640, 4215, 3615, colour::blue, 2},
                     {Shape::Rectangle, 11760, 6960, 4215, 3015, 0x0000C000, 3}});
     addStatusBar(this, "Вникайте!");
+    // The two formula objects beside the sign options.
+    const formula::Style style{QStringLiteral("Times New Roman"), 15};
+    ui_.get<PictureBox>("Equation1")->setPicture(formula::image(QStringLiteral("y > kx^2 + mx + l"), style),
+                                                 QStringLiteral("y > kx² + mx + l"));
+    ui_.get<PictureBox>("Equation2")->setPicture(formula::image(QStringLiteral("y < kx^2 + mx + l"), style),
+                                                 QStringLiteral("y < kx² + mx + l"));
 }
 
 } // namespace inequalities
