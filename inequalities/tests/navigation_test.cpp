@@ -73,6 +73,12 @@ void NavigationTest::confirmShowsOneWindow()
         QVERIFY(w);
         QCOMPARE(w->isVisible(), form == choice + 2);
     }
+    // A program window opens with no sign chosen, also where an option is first in tab order.
+    if (auto *w = dynamic_cast<inequalities::InequalityWindow *>(topLevel(qPrintable(QStringLiteral("Form%1").arg(choice + 2))))) {
+        QCOMPARE(w->signChoice(), qint16(0));
+        QVERIFY(!control<QRadioButton>(w, "Option1")->isChecked());
+        QVERIFY(!control<QRadioButton>(w, "Option2")->isChecked());
+    }
 }
 
 void NavigationTest::returnEmptiesBoxesAndKeepsSign_data()

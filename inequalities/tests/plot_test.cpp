@@ -84,6 +84,8 @@ private slots:
     void plotAfterReturnMarksEmptyBox();
     void boundaryBeyondFloatRange();
     void boundAccepted();
+    void axisLimitRoundsHalfToEven_data();
+    void axisLimitRoundsHalfToEven();
     void formulaObjects();
 };
 
@@ -329,6 +331,26 @@ void PlotTest::boundAccepted()
     click(win.w, "Command1");
     QVERIFY(!control<QLineEdit>(win.w, "Text5")->property("inputError").isValid());
     QCOMPARE(win.drawing()->pixelAt(0, 0), qRgb(255, 0, 0));   // the curve y = x over the axes
+}
+
+void PlotTest::axisLimitRoundsHalfToEven_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("2,5") << "2,5" << "scale -2 2 2 -2";
+    QTest::newRow("3,5") << "3,5" << "scale -4 4 4 -4";
+    QTest::newRow("-2,5") << "-2,5" << "scale 2 -2 -2 2";
+    QTest::newRow("-500,5 is -500") << "-500,5" << "scale 500 -500 -500 500";
+    QTest::newRow("-501,5 is -502") << "-501,5" << "";
+}
+
+void PlotTest::axisLimitRoundsHalfToEven()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, scale);
+    Window win(1);
+    win.plot(QStringLiteral("1"), QStringLiteral("0"), QString(), typed, 0);
+    QCOMPARE(win.record().value(2), scale);
 }
 
 void PlotTest::formulaObjects()
