@@ -342,21 +342,28 @@ void Surface::point(double x, double y, quint32 colourNumber)
     const double dx = (x - x1_) * sx_, dy = (y - y1_) * sy_;
     const int w = penWidth_;
     const double reach = w + 1.0;
-    if (dx < -reach || dy < -reach || dx > image_.width() + reach || dy > image_.height() + reach)
+    const int width = image_.width(), height = image_.height();
+    if (dx < -reach || dy < -reach || dx > width + reach || dy > height + reach)
         return;   // culled before anything becomes an integer
     endPainter();
     const int left = int(std::floor(dx + 0.5)) - (w - 1) / 2;
     const int top = int(std::floor(dy + 0.5)) - (w - 1) / 2;
-    const int x0 = std::max(left, 0), x1 = std::min(left + w, image_.width());
-    const int y0 = std::max(top, 0), y1 = std::min(top + w, image_.height());
+    const int x0 = std::max(left, 0), x1 = std::min(left + w, width);
+    const int y0 = std::max(top, 0), y1 = std::min(top + w, height);
     if (x0 < x1 && y0 < y1) {
         const QRgb rgb = 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
         const QRgb value = (c & 0x80000000u) ? toQColor(c).rgb() : rgb;
+        uchar *bits = image_.bits();   // detaches once, not once a row
+        const qsizetype stride = image_.bytesPerLine();
         for (int row = y0; row < y1; ++row) {
-            QRgb *line = reinterpret_cast<QRgb *>(image_.scanLine(row));
+            QRgb *line = reinterpret_cast<QRgb *>(bits + row * stride);
             std::fill(line + x0, line + x1, value);
         }
     }
+    // Points come by the hundred thousand: the clock is read every 128th point only.
+    if (dirty_ && ++pointsUnclocked_ < 128)
+        return;
+    pointsUnclocked_ = 0;
     drawn();
 }
 

@@ -123,6 +123,7 @@ private:
     std::unique_ptr<QPainter> painter_;
     QElapsedTimer sincePresent_;
     bool dirty_ = false;
+    int pointsUnclocked_ = 0;
     int presents_ = 0;
     unsigned sinceClockRead_ = 0;
     QSize fittedTo_;

@@ -1,0 +1,57 @@
+#pragma once
+// What the first- and second-degree windows share: the sign options, the plot button with
+// its plane, boundary curve and dot shading, and the return button.
+#include "boundary.h"
+
+#include "common/window_set.h"
+
+#include <QStringList>
+
+#include <initializer_list>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+namespace common {
+class Surface;
+}
+
+namespace inequalities {
+
+// The plane of every plot window: cleared, black, the user scale (-L, L)-(L, -L) with the
+// axis captions Y and X shown, axes at pen width 2, the unit grid at pen width 1.
+void drawInequalityPlane(common::Surface &surface, QLabel *yCaption, QLabel *xCaption, qint16 limit);
+// The boundary curve as plot points from -L to L at the curve step, in the given colour.
+void drawBoundary(common::Surface &surface, qint16 limit, const Boundary &f, quint32 colour);
+// Dots on the lattice points from -L to L that lie strictly on the given side of f.
+void shade(common::Surface &surface, qint16 limit, const Boundary &f, Side side, float step,
+           quint32 colour);
+// The axis limit from its box: a number of magnitude 1 to axisLimitBound.
+std::optional<qint16> readAxisLimit(QLineEdit *box);
+
+class InequalityWindow : public common::Window
+{
+public:
+    common::Surface *surface() const;
+    qint16 signChoice() const { return sign_; }
+
+protected:
+    // coefficients: the boxes read in order, k, m (and l); square: f is of the second degree.
+    InequalityWindow(common::WindowSet &windows, const char *name, quint32 background,
+                     std::initializer_list<common::Control> rows, QStringList coefficients,
+                     bool square);
+
+    common::Controls ui_;
+
+private:
+    void plot();
+    void returnToSelection();
+
+    common::WindowSet &windows_;
+    QStringList coefficients_;
+    bool square_;
+    qint16 sign_ = 0;   // 0 nothing chosen, 1 ">", 2 "<"
+};
+
+} // namespace inequalities
