@@ -3,6 +3,7 @@
 
 #include "common/input.h"
 #include "common/numbers.h"
+#include "common/option_look.h"
 #include "common/status_bar.h"
 
 #include <QLabel>
@@ -67,13 +68,13 @@ AlgebraWindow::AlgebraWindow(WindowSet &windows)
           {"Option13", K::Option, nullptr, 3840, 7320, 255, 225, background, colour::none, sans12, nullptr, 8},
           {"Option14", K::Option, nullptr, 3840, 8040, 255, 300, background, colour::none, sans12, nullptr, 7},
           {"Label4", K::Label, "", 6840, 4920, 6735, 375, background, colour::red, sans12},
-          {"Label1", K::Label, "a =", 6240, 5520, 495, 375, background, boxLetters, sans18},
+          {"Label1", K::Label, "a =", 6240, 5520, 495, 375, background, boxLetters, sans18, nullptr, -1, nullptr, NoWrap},
           {"Text1", K::Text, "", 6840, 5520, 2655, 495, colour::none, colour::none, sans135, nullptr, 4},
           {"Label5", K::Label, "", 6840, 6240, 6855, 375, background, colour::red, sans12},
-          {"Label2", K::Label, "b =", 6240, 6960, 615, 375, background, boxLetters, sans18},
+          {"Label2", K::Label, "b =", 6240, 6960, 615, 375, background, boxLetters, sans18, nullptr, -1, nullptr, NoWrap},
           {"Text2", K::Text, "", 6840, 6960, 2655, 495, colour::none, colour::none, sans135, nullptr, 3},
           {"Command1", K::Button, "ВЫВОД РЕЗУЛЬТАТА", 6240, 7560, 3255, 495, 0x00C0FFC0, colour::none, sans12b, nullptr, 21},
-          {"Label3", K::Label, "c =", 6240, 8160, 495, 375, background, violet, sans18},
+          {"Label3", K::Label, "c =", 6240, 8160, 495, 375, background, violet, sans18, nullptr, -1, nullptr, NoWrap},
           {"Text3", K::Text, "", 6840, 8160, 2655, 495, colour::none, colour::none, sans135, nullptr, 2},
           {"Command2", K::Button, "ПЕРЕХОД  НА  ГЛАВНУЮ  СТРАНИЦУ", 2400, 9000, 5895, 495, 0x00FFFF80, colour::none, {"Times New Roman", 15.75}, nullptr, 30},
       })
@@ -102,6 +103,7 @@ AlgebraWindow::AlgebraWindow(WindowSet &windows)
                    {Panel::Date, nullptr, nullptr, 1799},
                    {Panel::Time, nullptr, nullptr, 1244}},
                   {"Times New Roman CYR", 9.75, true, true}, 330);
+    standardIndicators(this);
     setFirstFocus([this] { return ui_.firstInTabOrder(); });
 
     const char *const onA = "а - целое число";      // the notes on a begin with Cyrillic а

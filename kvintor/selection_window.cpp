@@ -1,9 +1,11 @@
 #include "selection_window.h"
 
 #include "common/choices.h"
+#include "common/option_look.h"
 #include "common/status_bar.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace kvintor {
 
@@ -38,6 +40,8 @@ SelectionWindow::SelectionWindow(WindowSet &windows)
                    {Panel::Text, "Мы учимся не для школы, а для жизни !", nullptr, 8916},
                    {Panel::Text, "", nullptr, 2540}},
                   {"Times New Roman CYR", 14.25});
+    standardIndicators(this);
+    wrapCaption(ui_.get<QRadioButton>("Option3"));
     setFirstFocus([this] { return ui_.firstInTabOrder(); });
 
     connectChoices(this, ui_, {"Option1", "Option2", "Option3"}, 2, choice_);
