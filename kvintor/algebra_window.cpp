@@ -1,4 +1,5 @@
 #include "algebra_window.h"
+#include "algebra_formulas.h"
 #include "selection_window.h"
 
 #include "common/input.h"
@@ -103,6 +104,7 @@ AlgebraWindow::AlgebraWindow(WindowSet &windows)
                    {Panel::Date, nullptr, nullptr, 1799},
                    {Panel::Time, nullptr, nullptr, 1244}},
                   {"Times New Roman CYR", 9.75, true, true}, 330);
+    drawOperationFormulas(ui_);
     standardIndicators(this);
     setFirstFocus([this] { return ui_.firstInTabOrder(); });
 

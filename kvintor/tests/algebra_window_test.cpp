@@ -3,6 +3,8 @@
 #include "kvintor/program.h"
 #include "windows.h"
 
+#include "common/picture_box.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -346,13 +348,81 @@ private slots:
         QCOMPARE(box(3)->text(), QStringLiteral("0.6666667"));
     }
 
-    void look()
+    // Each formula row stands beside its option: the ink of the n-th row of a column
+    // spans the height of the centre of the n-th option beside it, and only that one.
+    void formulaRowsBesideOptions_data()
+    {
+        QTest::addColumn<QString>("equation");
+        QTest::addColumn<QStringList>("besides");
+        QTest::newRow("left column") << "Equation1"
+            << QStringList{"Option1", "Option2", "Option3", "Option4", "Option7", "Option6", "Option5", "Option17"};
+        QTest::newRow("right column") << "Equation2"
+            << QStringList{"Option10", "Option11", "Option12", "Option13", "Option14"};
+    }
+
+    void formulaRowsBesideOptions()
+    {
+        QFETCH(QString, equation);
+        QFETCH(QStringList, besides);
+        QWidget *box = control(equation.toUtf8().constData());
+        QCOMPARE(box->property("pictureKey").toString(), equation);
+        const QImage picture = static_cast<common::PictureBox *>(box)->picture();
+        QCOMPARE(picture.size(), box->size());
+        // Bands of rows that hold ink (dark pixels), top to bottom.
+        QList<QPair<int, int>> bands;
+        for (int y = 0; y < picture.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < picture.width() && !ink; ++x)
+                ink = picture.pixelColor(x, y).alpha() > 100;
+            if (!ink)
+                continue;
+            if (!bands.isEmpty() && bands.last().second >= y - 1)
+                bands.last().second = y;
+            else
+                bands.append({y, y});
+        }
+        QCOMPARE(bands.size(), besides.size());
+        for (int i = 0; i < besides.size(); ++i) {
+            QWidget *option = control(besides[i].toUtf8().constData());
+            const int centre = option->y() + option->height() / 2 - box->y();
+            QVERIFY2(bands[i].first <= centre && centre <= bands[i].second,
+                     qPrintable(QStringLiteral("%1: ink %2..%3, option centre %4")
+                                    .arg(besides[i]).arg(bands[i].first).arg(bands[i].second).arg(centre)));
+            // The row's ink also stands to the right of its option.
+            QVERIFY(box->x() > option->x() + option->width() - 2);
+        }
+    }
+
+    // The formula objects have no background of their own: the window's colour and the
+    // lines between the rows show through them.
+    void separatorsShowThroughFormulas()
     {
         QWidget *form = window("Form2");
         const QImage image = form->grab().toImage();
-        const QString path = QDir::temp().filePath(QStringLiteral("kvintor_Form2.png"));
-        QVERIFY(image.save(path));
-        qInfo("grab saved to %s", qPrintable(path));
+        QVERIFY(image.save(QDir::temp().filePath(QStringLiteral("kvintor_Form2.png"))));
+        const int zoom = 3;
+        const QRect formulas(80, 130, 320, 460);
+        QVERIFY(image.copy(formulas).scaled(formulas.size() * zoom)
+                    .save(QDir::temp().filePath(QStringLiteral("kvintor_Form2_formulas.png"))));
+        qInfo("grabs saved to %s", qPrintable(QDir::temp().filePath(QStringLiteral("kvintor_Form2*.png"))));
+
+        const struct { const char *equation; int y; QColor colour; } lines[] = {
+            {"Equation1", 2760, Qt::red}, {"Equation1", 5280, Qt::red}, {"Equation1", 7800, Qt::red},
+            {"Equation2", 5400, Qt::blue}, {"Equation2", 6960, Qt::blue}, {"Equation2", 7800, Qt::blue},
+        };
+        for (const auto &line : lines) {
+            QWidget *box = control(line.equation);
+            const int y = (line.y + 7) / 15;
+            QVERIFY(y > box->y() && y < box->y() + box->height());
+            int coloured = 0;
+            for (int x = box->x(); x < box->x() + box->width(); ++x)
+                coloured += image.pixelColor(x, y) == line.colour;
+            QVERIFY2(coloured > box->width() * 3 / 4, line.equation);
+        }
+        // A blank spot inside a formula object is the window's background.
+        QWidget *box = control("Equation1");
+        const QColor background = form->palette().color(QPalette::Window);
+        QCOMPARE(image.pixelColor(box->x() + box->width() - 3, box->y() + 30), background);
     }
 
 private:
