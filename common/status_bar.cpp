@@ -18,7 +18,9 @@ StatusBar::StatusBar(QWidget *window, const char *name, std::initializer_list<Pa
     setObjectName(QString::fromUtf8(name));
     setFont(toQFont(font));
     setFixedHeight(twipsToPixels(heightTwips));
-    setAutoFillBackground(true);
+    // The desktop's own colours, whatever the window's background.
+    setBackground(this, colour::buttonFace);
+    setForeground(this, colour::windowText);
     int x = 0, index = 1;
     for (const Panel &panel : panels) {
         auto *label = new QLabel(this);
