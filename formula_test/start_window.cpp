@@ -24,7 +24,7 @@ StartWindow::StartWindow(WindowSet &windows)
           // name, kind, caption, left, top, width, height, background, text, font, tooltip, tab, inside, look
           {"Label1", K::Label, "ТЕСТ  \"ФОРМУЛЫ  СОКРАЩЕННОГО  УМНОЖЕНИЯ\"", 1920, 480, 12375, 615, purple, 0x00FF80FF, {"Times New Roman", 24}},
           {"Label7", K::Label, "ПРЕДСТАВЬТЕСЬ,  ПОЖАЛУЙСТА", 2640, 1320, 5055, 375, purple, 0x00FFFF80, times1575},
-          {"Text1", K::Text, "", 7800, 1200, 6015, 495, colour::none, colour::none, times1575, nullptr, 1},
+          {"Text1", K::Text, "", 7800, 1200, 6015, 495, colour::windowBackground, colour::none, times1575, nullptr, 1},
           {"Command1", K::Button, "Т Е С Т И Р О В А Н И Е", 1680, 8520, 4335, 495, 0x00FFFFC0, colour::none, {"MS Sans Serif", 13.5, true}, "Поехали!", 0},
           {"Image1", K::Picture, nullptr, 7200, 2280, 7215, 8295, colour::none, colour::none, {}, nullptr, -1, nullptr, Stretched},
       })

@@ -40,6 +40,21 @@ const char *const answerPictures[] = {"Image2", "Image3", "Image4", "Image5"};
 // What a task shows while it is open.
 const char *const taskArea[] = {"Label2", "Image1", "Image2", "Image3", "Image4", "Image5",
                                 "Option1", "Option2", "Option3", "Option4", "Command10"};
+
+// The free fonts run wider than the faces these captions were laid out in: a one-line
+// caption that would overflow its box is narrowed until it fits, never wrapped or cut.
+void fitOnOneLine(QLabel *label)
+{
+    label->setWordWrap(false);
+    QFont font = label->font();
+    const int room = label->contentsRect().width();
+    for (int stretch = 100; stretch > 50; stretch -= 2) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room)
+            break;
+    }
+    label->setFont(font);
+}
 } // namespace
 
 TestWindow::TestWindow(WindowSet &windows)
@@ -58,15 +73,15 @@ TestWindow::TestWindow(WindowSet &windows)
           {"Command8", K::Button, "8", 8280, 1560, 855, 495, taskGreen, colour::none, sans135, nullptr, 7},
           {"Command9", K::Button, "9", 9120, 1560, 855, 495, taskGreen, colour::none, sans135, nullptr, 8},
           {"Label11", K::Label, "БАЛЛЫ", 1440, 2160, 735, 255, peach, colour::none, times975},
-          {"Text1", K::Text, "0", 2400, 2040, 855, 375, colour::none, colour::none, sans135, nullptr, 9},
-          {"Text2", K::Text, "0", 3240, 2040, 855, 375, colour::none, colour::none, sans135, nullptr, 10},
-          {"Text3", K::Text, "0", 4080, 2040, 855, 375, colour::none, colour::none, sans135, nullptr, 11},
-          {"Text4", K::Text, "0", 4920, 2040, 855, 375, colour::none, colour::none, sans135, nullptr, 12},
-          {"Text5", K::Text, "0", 5760, 2040, 855, 375, colour::none, colour::none, sans135, nullptr, 13},
-          {"Text6", K::Text, "0", 6600, 2040, 855, 375, colour::none, colour::none, sans135, nullptr, 14},
-          {"Text7", K::Text, "0", 7440, 2040, 855, 375, colour::none, colour::none, sans135, nullptr, 15},
-          {"Text8", K::Text, "0", 8280, 2040, 855, 375, colour::none, colour::none, sans135, nullptr, 16},
-          {"Text9", K::Text, "0", 9120, 2040, 855, 375, colour::none, colour::none, sans135, nullptr, 17},
+          {"Text1", K::Text, "0", 2400, 2040, 855, 375, colour::windowBackground, colour::none, sans135, nullptr, 9},
+          {"Text2", K::Text, "0", 3240, 2040, 855, 375, colour::windowBackground, colour::none, sans135, nullptr, 10},
+          {"Text3", K::Text, "0", 4080, 2040, 855, 375, colour::windowBackground, colour::none, sans135, nullptr, 11},
+          {"Text4", K::Text, "0", 4920, 2040, 855, 375, colour::windowBackground, colour::none, sans135, nullptr, 12},
+          {"Text5", K::Text, "0", 5760, 2040, 855, 375, colour::windowBackground, colour::none, sans135, nullptr, 13},
+          {"Text6", K::Text, "0", 6600, 2040, 855, 375, colour::windowBackground, colour::none, sans135, nullptr, 14},
+          {"Text7", K::Text, "0", 7440, 2040, 855, 375, colour::windowBackground, colour::none, sans135, nullptr, 15},
+          {"Text8", K::Text, "0", 8280, 2040, 855, 375, colour::windowBackground, colour::none, sans135, nullptr, 16},
+          {"Text9", K::Text, "0", 9120, 2040, 855, 375, colour::windowBackground, colour::none, sans135, nullptr, 17},
           {"Label1", K::Label, "", 600, 2640, 3975, 495, peach, colour::blue, {"Times New Roman", 21.75, true}},
           {"Image1", K::Picture, nullptr, 480, 3240, 6135, 1215, colour::none, colour::none, {}, nullptr, -1, nullptr, Stretched},
           {"Label2", K::Label, "ВАРИАНТЫ  ОТВЕТОВ", 1920, 4680, 4215, 375, peach, 0x00008000, times18b, nullptr, -1, nullptr, Hidden},
@@ -83,18 +98,18 @@ TestWindow::TestWindow(WindowSet &windows)
           {"Image6", K::Picture, nullptr, 6960, 7800, 4215, 615, colour::none, colour::none, {}, nullptr, -1, nullptr, Hidden | Bordered | Stretched},
           {"Command11", K::Button, "ПОДТВЕРДИТЕ  ОТВЕТ", 6960, 8760, 4215, 495, confirmYellow, colour::none, times12, nullptr, 23, nullptr, Hidden},
           {"Label5", K::Label, "ПРАВИЛЬНЫХ  ОТВЕТОВ  С  ПЕРВОГО  РАЗА", 7080, 3240, 3615, 255, peach, colour::none, sans825},
-          {"Text11", K::Text, "", 10800, 3120, 375, 375, colour::none, colour::red, sans12b, nullptr, 25},
+          {"Text11", K::Text, "", 10800, 3120, 375, 375, colour::windowBackground, colour::red, sans12b, nullptr, 25},
           {"Label6", K::Label, "ПРАВИЛЬНЫХ ОТВЕТОВ СО  ВТОРОГО  РАЗА", 7080, 3840, 3615, 255, peach, colour::none, sans825},
-          {"Text12", K::Text, "", 10800, 3720, 375, 375, colour::none, colour::blue, sans12b, nullptr, 26},
+          {"Text12", K::Text, "", 10800, 3720, 375, 375, colour::windowBackground, colour::blue, sans12b, nullptr, 26},
           {"Label7", K::Label, "НЕОТВЕЧЕННЫХ  ЗАДАНИЙ", 7080, 4440, 3615, 255, peach, colour::none, sans825},
-          {"Text13", K::Text, "", 10800, 4320, 375, 375, colour::none, colour::none, sans12b, nullptr, 27},
+          {"Text13", K::Text, "", 10800, 4320, 375, 375, colour::windowBackground, colour::none, sans12b, nullptr, 27},
           {"Label8", K::Label, "ВСЕГО  ЗАДАНИЙ  ОТРАБОТАНО", 7080, 5040, 3615, 255, peach, colour::none, sans825},
-          {"Text14", K::Text, "", 10800, 4920, 375, 375, colour::none, 0x0000C000, sans12b, nullptr, 28},
+          {"Text14", K::Text, "", 10800, 4920, 375, 375, colour::windowBackground, 0x0000C000, sans12b, nullptr, 28},
           {"Label9", K::Label, "НАЧИСЛЕНО  БАЛЛОВ", 7440, 5640, 3135, 375, peach, colour::none, sans12b},
-          {"Text10", K::Text, "0", 10680, 5520, 495, 495, colour::none, colour::red, sans135, nullptr, 29},
+          {"Text10", K::Text, "0", 10680, 5520, 495, 495, colour::windowBackground, colour::red, sans135, nullptr, 29},
           {"Picture1", K::Surface, nullptr, 11640, 3120, 2055, 6135, colour::tooltipBackground, colour::none, sans825},
           {"Label12", K::Label, "%", 1320, 360, 255, 375, colour::tooltipBackground, colour::red, sans135, nullptr, -1, "Picture1"},
-          {"Text15", K::Text, "", 12120, 3480, 855, 375, colour::none, colour::red, sans135, nullptr, 30},
+          {"Text15", K::Text, "", 12120, 3480, 855, 375, colour::windowBackground, colour::red, sans135, nullptr, 30},
           {"Label13", K::Label, "", 8160, 9600, 7575, 375, peach, colour::red, times18b},
           {"Label14", K::Label, "", 8160, 10080, 7575, 375, peach, colour::red, times18b},
           {"Command12", K::Button, "ПРОДОЛЖИТЬ  ТЕСТИРОВАНИЕ ?", 1200, 9360, 5535, 495, 0x00FF80FF, colour::none, {"Times New Roman", 15.75, true}, nullptr, 24, nullptr, Hidden},
@@ -107,6 +122,8 @@ TestWindow::TestWindow(WindowSet &windows)
                     {6840, 4200, 11400, 4200, panelBlue, 2, "Line2"},
                     {6840, 4800, 11400, 4800, panelBlue, 2, "Line3"},
                     {6840, 5400, 11400, 5400, panelBlue, 2, "Line4"}});
+    for (const char *name : {"Label10", "Label11", "Label5", "Label6", "Label7", "Label8", "Label9"})
+        fitOnOneLine(ui_.get<QLabel>(name));
     setFirstFocus([this] { return ui_.firstInTabOrder(); });
 
     for (int k = 1; k <= 9; ++k)
