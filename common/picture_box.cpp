@@ -12,6 +12,7 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 void PictureBox::setPicture(const QImage &image, const QString &key)
 {
     image_ = image;
+    scaled_ = QImage();
     key_ = key;
     update();
 }
@@ -19,6 +20,7 @@ void PictureBox::setPicture(const QImage &image, const QString &key)
 void PictureBox::clearPicture()
 {
     image_ = QImage();
+    scaled_ = QImage();
     key_.clear();
     update();
 }
@@ -40,10 +42,15 @@ void PictureBox::paintEvent(QPaintEvent *)
     QPainter p(this);
     const QRect inner = bordered_ ? rect().adjusted(1, 1, -1, -1) : rect();
     if (!image_.isNull()) {
-        if (stretched_)
-            p.drawImage(inner, image_);
-        else
+        if (stretched_ && inner.size() != image_.size() && !inner.isEmpty()) {
+            // Text pictures shrink to a third of their size: average, do not pick pixels.
+            if (scaled_.size() != inner.size())
+                scaled_ = image_.scaled(inner.size(), Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation);
+            p.drawImage(inner.topLeft(), scaled_);
+        } else {
             p.drawImage(inner.topLeft(), image_);
+        }
     }
     if (bordered_) {
         p.setPen(Qt::black);

@@ -1,6 +1,7 @@
 #pragma once
 // An image box: shows a picture at its natural size or stretched to the box (the aspect
-// ratio is not kept), with or without a one-pixel border; empty, it paints nothing.
+// ratio is not kept, and the picture is resampled smoothly), with or without a one-pixel
+// border; empty, it paints nothing.
 #include <QImage>
 #include <QWidget>
 
@@ -27,6 +28,7 @@ protected:
 
 private:
     QImage image_;
+    QImage scaled_;   // image_ resampled to the last stretched size
     QString key_;
     bool stretched_ = false;
     bool bordered_ = false;

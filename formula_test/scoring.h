@@ -8,8 +8,8 @@
 
 namespace formula_test {
 
-// Right answer option of tasks 1..9 (index 0 unused).
-constexpr std::array<qint16, 10> answerKey = {0, 3, 1, 1, 3, 2, 3, 2, 4, 1};
+// The answer key the test window loads: the right option of tasks 1..9 (index 0 unused).
+constexpr std::array<qint16, 10> rightOptions = {0, 3, 1, 1, 3, 2, 3, 2, 4, 1};
 
 enum class Attempt { First, Second };
 

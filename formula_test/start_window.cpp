@@ -1,5 +1,5 @@
 #include "start_window.h"
-#include "stored_pictures.h"
+#include "pictures/pictures.h"
 
 #include "common/picture_box.h"
 #include "common/status_bar.h"
@@ -42,8 +42,7 @@ StartWindow::StartWindow(WindowSet &windows)
                    {Panel::Text, "Повторение - мать учения !", "Повторение - мать учения !", 6535},
                    {Panel::Text, "", nullptr, 2540}},
                   {"Times New Roman CYR", 14.25, true}, 495);
-    const StoredPicture card = rulesCard();
-    ui_.get<PictureBox>("Image1")->setPicture(card.image, card.key);
+    ui_.get<PictureBox>("Image1")->setPicture(rulesCard(), rulesCardKey());
     setFirstFocus([this] { return ui_.firstInTabOrder(); });
     connect(ui_.get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { startTest(); });
 }

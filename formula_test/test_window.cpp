@@ -1,6 +1,6 @@
 #include "test_window.h"
 #include "start_window.h"
-#include "stored_pictures.h"
+#include "pictures/pictures.h"
 
 #include "common/numbers.h"
 #include "common/picture_box.h"
@@ -174,8 +174,7 @@ void TestWindow::setTaskButtonsEnabled(bool enabled) const
 
 void TestWindow::showListPicture(const char *box, int list) const
 {
-    const StoredPicture picture = listPicture(list, currentTask_);
-    ui_.get<PictureBox>(box)->setPicture(picture.image, picture.key);
+    imageList(list).show(*ui_.get<PictureBox>(box), currentTask_);
 }
 
 void TestWindow::load()
@@ -185,7 +184,7 @@ void TestWindow::load()
     rightSecond_ = 0;
     totalPoints_ = 0;
     percentage_ = 0;
-    answerKey_ = answerKey;
+    answerKey_ = rightOptions;
 }
 
 void TestWindow::openTask(qint16 k)

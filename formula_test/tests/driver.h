@@ -17,7 +17,7 @@
 // "Form1.Text1=" names the start window's.
 #include "../program.h"
 #include "../scoring.h"
-#include "../stored_pictures.h"
+#include "pictures/pictures.h"
 
 #include "common/controls.h"
 
@@ -57,7 +57,7 @@ inline void click(const QString &path)
 
 inline qint16 wrongOption(int task)
 {
-    return qint16(formula_test::answerKey[task] % 4 + 1);
+    return qint16(formula_test::rightOptions[task] % 4 + 1);
 }
 
 inline void pick(int option)
@@ -86,7 +86,7 @@ inline void step(const QString &s)
         click(QStringLiteral("Command11"));
     } else if (s.startsWith(QLatin1Char('R'))) {
         click(QStringLiteral("Command%1").arg(k));
-        pick(formula_test::answerKey[k]);
+        pick(formula_test::rightOptions[k]);
         click(QStringLiteral("Command10"));
     } else if (s.startsWith(QLatin1Char('F')) || s.startsWith(QLatin1Char('H'))
                || s.startsWith(QLatin1Char('Z'))) {
@@ -94,7 +94,7 @@ inline void step(const QString &s)
         pick(wrongOption(k));
         click(QStringLiteral("Command10"));
         if (s.startsWith(QLatin1Char('H')))
-            pick(formula_test::answerKey[k]);
+            pick(formula_test::rightOptions[k]);
         if (!s.startsWith(QLatin1Char('F')))
             click(QStringLiteral("Command11"));
     } else {
@@ -154,7 +154,7 @@ inline void check(const QString &c)
     else if (what == QLatin1String("shows")) {
         const QStringList at = words.value(2).split(QLatin1Char('/'));
         QCOMPARE(w->property("pictureKey").toString(),
-                 formula_test::listPicture(at[0].toInt(), at[1].toInt()).key);
+                 formula_test::imageList(at[0].toInt()).key(at[1].toInt()));
     } else
         QFAIL(qPrintable(QStringLiteral("unknown check ") + c));
 }

@@ -3,6 +3,7 @@
 #include "driver.h"
 
 #include <QDir>
+#include <QSet>
 #include <QLocale>
 #include <QTest>
 
@@ -50,7 +51,20 @@ void LookTest::startWindow()
     QVERIFY(QRect(QPoint(0, 0), image.size()).contains(card));
     // The card is text on a transparent ground: purple shows between its letters.
     QCOMPARE(image.pixel(card.center().x(), card.bottom() - 2), purple);
-    QCOMPARE(image.pixel(card.left() - 15, card.top() - 15) , 0xFF00FF00u);   // the green frame
+    QCOMPARE(image.pixel(card.left() - 15, card.top() - 15), 0xFF00FF00u);   // the green frame
+    // Its letters are light on the purple: readable, and there are lines of them.
+    int light = 0;
+    QSet<int> rows;
+    for (int y = card.top(); y <= card.bottom(); ++y)
+        for (int x = card.left(); x <= card.right(); ++x)
+            if (QColor(image.pixel(x, y)).lightness() > 150) {
+                ++light;
+                rows.insert(y);
+            }
+    QVERIFY2(light > 3000, qPrintable(QString::number(light)));
+    QVERIFY(rows.size() > 150);
+    QCOMPARE(control(QStringLiteral("Form1.Image1"))->property("pictureKey").toString(),
+             formula_test::rulesCardKey());
 }
 
 void LookTest::testWindowWithTaskOpen()
@@ -61,6 +75,15 @@ void LookTest::testWindowWithTaskOpen()
     const QRect chart = placeOf(QStringLiteral("Picture1"));
     QVERIFY(QRect(QPoint(0, 0), image.size()).contains(chart));
     QCOMPARE(placeOf(QStringLiteral("Text15")).top(), common::twipsToPixels(3480));
+    // The statement's red expression shows in its box.
+    const QRect statement = placeOf(QStringLiteral("Image1"));
+    bool redInk = false;
+    for (int y = statement.top(); y <= statement.bottom() && !redInk; ++y)
+        for (int x = statement.left(); x <= statement.right() && !redInk; ++x) {
+            const QColor c(image.pixel(x, y));
+            redInk = c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    QVERIFY(redInk);
 }
 
 QTEST_MAIN(LookTest)

@@ -1,6 +1,7 @@
 // The test's arithmetic without windows: points text, the percentage and its truncated
 // text, the grade messages for every total a pass can reach.
 #include "../scoring.h"
+#include "pictures/pictures.h"
 
 #include <QLocale>
 #include <QTest>
@@ -26,9 +27,11 @@ void ScoringTest::judging()
     QVERIFY(isRight(3, 3));
     QVERIFY(!isRight(3, 1));
     for (int task = 1; task <= 9; ++task)   // nothing clicked yet never matches
-        QVERIFY(!isRight(answerKey[task], 0));
+        QVERIFY(!isRight(rightOptions[task], 0));
     const std::array<qint16, 10> key = {0, 3, 1, 1, 3, 2, 3, 2, 4, 1};
-    QCOMPARE(answerKey, key);
+    QCOMPARE(rightOptions, key);
+    for (int task = 1; task <= 9; ++task)   // the pictures are drawn with the same key
+        QCOMPARE(int(rightOptions[task]), formula_test::answerKey[task - 1]);
 }
 
 void ScoringTest::points_data()
