@@ -29,6 +29,7 @@ StartWindow::StartWindow(WindowSet &windows)
           {"Image1", K::Picture, nullptr, 7200, 2280, 7215, 8295, colour::none, colour::none, {}, nullptr, -1, nullptr, Stretched},
       })
 {
+    setWindowTitle(QStringLiteral("REZU"));
     setFont(toQFont({"Times New Roman", 8.25}));
     addDecorations(this,
                    {{Shape::Rectangle, 6960, 2040, 7695, 8775, colour::green, 2, colour::none, "Shape3"},

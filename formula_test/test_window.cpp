@@ -115,6 +115,7 @@ TestWindow::TestWindow(WindowSet &windows)
           {"Command12", K::Button, "ПРОДОЛЖИТЬ  ТЕСТИРОВАНИЕ ?", 1200, 9360, 5535, 495, 0x00FF80FF, colour::none, {"Times New Roman", 15.75, true}, nullptr, 24, nullptr, Hidden},
       })
 {
+    setWindowTitle(QStringLiteral("REZU: тестирование"));
     setFont(toQFont(sans825));
     addDecorations(this,
                    {{Shape::RoundedRectangle, 6840, 2880, 4575, 3375, panelBlue, 3, colour::none, "Shape1"}},

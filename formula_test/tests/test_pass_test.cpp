@@ -36,6 +36,7 @@ class TestPassTest : public QObject
 private slots:
     void scenario_data();
     void scenario();
+    void sameTestWindowEveryPass();
 };
 
 void TestPassTest::scenario_data()
@@ -183,6 +184,21 @@ void TestPassTest::scenario()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+void TestPassTest::sameTestWindowEveryPass()
+{
+    // The start button shows the one test window again, as the continue button left it.
+    QLocale::setDefault(QLocale(QLocale::Russian));
+    auto program = formula_test::start();
+    run(QStringLiteral("start R1"));
+    QWidget *first = window(QStringLiteral("Form2"));
+    run(QStringLiteral("R2 R3 R4 R5 R6 R7 R8 R9 continue start"));
+    QCOMPARE(window(QStringLiteral("Form2")), first);
+    int testWindows = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        testWindows += w->objectName() == QLatin1String("Form2");
+    QCOMPARE(testWindows, 1);
 }
 
 QTEST_MAIN(TestPassTest)
