@@ -41,6 +41,7 @@ private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::Russian)); }
     void startWindow();
     void testWindowWithTaskOpen();
+    void verdict();
 };
 
 void LookTest::startWindow()
@@ -84,6 +85,23 @@ void LookTest::testWindowWithTaskOpen()
             redInk = c.red() > 200 && c.green() < 80 && c.blue() < 80;
         }
     QVERIFY(redInk);
+}
+
+void LookTest::verdict()
+{
+    auto program = formula_test::start();
+    run(QStringLiteral("type:Иван_Петров start R1 R2 R3 R4 R5 R6 R7 R8 H9"));
+    grabbed(QStringLiteral("Form2"), QStringLiteral("rezu_verdict.png"));
+    // Every grade message stands on one line in its label.
+    auto *label = qobject_cast<QLabel *>(control(QStringLiteral("Label14")));
+    for (int tenths = 0; tenths <= 90; tenths += 5)
+        for (auto attempt : {formula_test::Attempt::First, formula_test::Attempt::Second}) {
+            const QString message = formula_test::gradeMessage(
+                qint16(tenths ? 5 : 0), formula_test::percentage(qint16(tenths)), attempt);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(message) <= label->width(),
+                     qPrintable(message));
+        }
+    QVERIFY(control(QStringLiteral("Command12"))->isVisibleTo(window(QStringLiteral("Form2"))));
 }
 
 QTEST_MAIN(LookTest)
