@@ -2,6 +2,7 @@
 #include "navigation.h"
 #include "points_window.h"
 
+#include "common/choices.h"
 #include "common/status_bar.h"
 #include "common/surface.h"
 
@@ -45,12 +46,7 @@ SelectionWindow::SelectionWindow(WindowSet &windows)
                   {"Times New Roman CYR", 15.75, true});
     setFirstFocus([this] { return ui_.firstInTabOrder(); });
 
-    const char *options[] = {"Option1", "Option2", "Option3", "Option4"};
-    for (int i = 0; i < 4; ++i) {
-        const qint16 choice = qint16(i + 2);
-        connect(ui_.get<QRadioButton>(options[i]), &QRadioButton::clicked, this,
-                [this, choice] { choice_ = choice; });
-    }
+    bindChoice(ui_, {{"Option1", 2}, {"Option2", 3}, {"Option3", 4}, {"Option4", 5}}, choice_);
     connect(ui_.get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { confirm(); });
 }
 
