@@ -9,7 +9,8 @@
 // always points at 96 dpi.
 //
 // MARKUP
-//   A line starts in formula mode (Picture::formulaMode, true by default) or text mode.
+//   A line starts in formula mode (Picture::formulaMode, true by default, or the line's
+//   own Line::mode) or text mode, in that mode's style (or the line's own Line::style).
 //   Formula mode: Latin letters are italic (except the function names sin cos tg ctg sc
 //   csc ln lg log exp lim max min and the arc- names, which stay upright), digits,
 //   operators, Greek and Cyrillic letters upright, and '-' is the minus sign U+2212.
@@ -53,7 +54,7 @@
 //   "\bold\colour{0000FF}9c^2 - a^2b^2"          bold red
 //   "{\layers{8 8 999999, 0 0 000000, 4 4 C07000}\bold\italic РАСЧЕТ}"
 //
-// C++:
+// C++ (raw strings R"(...)" spare the doubled backslashes):
 //   formula::Picture p = formula::Picture::inUnits(2030, 1981, 300);
 //   p.formulaMode = false;
 //   p.text = {"Calibri", 12};
@@ -85,6 +86,8 @@ struct Style {
 };
 
 enum class Align { Left, Centre, Right };
+// The mode a line starts in: the picture's, or its own.
+enum class Mode { Picture, Text, Formula };
 
 struct Line {
     Line(double baseline, double indent, QString markup);
@@ -95,6 +98,7 @@ struct Line {
     QString markup;
     bool hasStyle = false;   // when set, `style` replaces the picture's style this line starts with
     Style style;
+    Mode mode = Mode::Picture;
     Align align = Align::Left;
     bool middle = false;     // ignore baseline: centre the line's ink vertically in the picture
 };
