@@ -44,12 +44,14 @@
 //   a⋅x, "\bold 9c" is 9c in bold; "\cdot{} x" keeps the blank. The blanks around a
 //   \cases row break \\ are dropped.
 //   An unknown command is painted as written, so a typo shows in the picture.
+//   In the face "Cambria Math" (STIX Math here) formula letters become the Unicode
+//   mathematical italic letters (bold italic, and bold digits, under \bold).
 //
 // EXAMPLES
 //   "y > kx^2 + mx + l"                          Times New Roman, k x m l y italic
 //   "c = \sqrt[b]{a}"     "c = \log_b(a)"       "c = \frac{1}{a}"
 //   "tg A = \frac{a}{b} = \frac{sin A}{cos A}"
-//   "x = \frac{a}{2} \pm \sqrt{\frac{a^2}{4} + b}"
+//   "x = \frac{a}{2} ± \sqrt{\frac{a^2}{4} + b}"     (or "\pm{} \sqrt...", see above)
 //   "(a − b)^2 = a^2 − 2ab + b^2"   (typing '-' or '−' gives the same minus)
 //   "\bold\colour{0000FF}9c^2 - a^2b^2"          bold red
 //   "{\layers{8 8 999999, 0 0 000000, 4 4 C07000}\bold\italic РАСЧЕТ}"
