@@ -490,8 +490,8 @@ private:
         double x0 = 0;
         double indexBase = 0;
         if (hasIndex) {
-            x0 = std::max(0.0, index.width - sw * 0.4);
-            indexBase = tickStart.y() - em * 0.1 - index.descent;
+            x0 = std::max(0.0, index.width - sw * 0.35);
+            indexBase = std::min(tickTop.y() - em * 0.12, top + h * 0.45) - index.descent;
         }
         Box b;
         const QPointF o(x0, 0);
@@ -516,7 +516,7 @@ private:
         b.descent = bottom + t;
         if (hasIndex) {
             b.ascent = std::max(b.ascent, index.ascent - indexBase);
-            b.children.push_back({x0 + sw * 0.4 - index.width, indexBase, std::move(index)});
+            b.children.push_back({x0 + sw * 0.35 - index.width, indexBase, std::move(index)});
         }
         b.children.push_back({radX, 0, std::move(rad)});
         return b;
@@ -712,10 +712,11 @@ void paintBox(QPainter &p, const Box &b, QPointF origin)
 
 Box layoutLine(const Picture &picture, const Line &line)
 {
-    const Style &start = line.hasStyle ? line.style
-                                       : (picture.formulaMode ? picture.formula : picture.text);
+    const bool formula =
+        line.mode == Mode::Picture ? picture.formulaMode : line.mode == Mode::Formula;
+    const Style &start = line.hasStyle ? line.style : (formula ? picture.formula : picture.text);
     Parser parser(line.markup, picture, 96.0 / picture.unitsPerInch);
-    return parser.line(stateOf(start, picture.formulaMode));
+    return parser.line(stateOf(start, formula));
 }
 
 } // namespace

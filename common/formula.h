@@ -9,7 +9,8 @@
 // always points at 96 dpi.
 //
 // MARKUP
-//   A line starts in formula mode (Picture::formulaMode, true by default) or text mode.
+//   A line starts in formula mode (Picture::formulaMode, true by default, or the line's
+//   own Line::mode) or text mode, in that mode's style (or the line's own Line::style).
 //   Formula mode: Latin letters are italic (except the function names sin cos tg ctg sc
 //   csc ln lg log exp lim max min and the arc- names, which stay upright), digits,
 //   operators, Greek and Cyrillic letters upright, and '-' is the minus sign U+2212.
@@ -43,17 +44,19 @@
 //   a⋅x, "\bold 9c" is 9c in bold; "\cdot{} x" keeps the blank. The blanks around a
 //   \cases row break \\ are dropped.
 //   An unknown command is painted as written, so a typo shows in the picture.
+//   In the face "Cambria Math" (STIX Math here) formula letters become the Unicode
+//   mathematical italic letters (bold italic, and bold digits, under \bold).
 //
 // EXAMPLES
 //   "y > kx^2 + mx + l"                          Times New Roman, k x m l y italic
 //   "c = \sqrt[b]{a}"     "c = \log_b(a)"       "c = \frac{1}{a}"
 //   "tg A = \frac{a}{b} = \frac{sin A}{cos A}"
-//   "x = \frac{a}{2} \pm \sqrt{\frac{a^2}{4} + b}"
+//   "x = \frac{a}{2} ± \sqrt{\frac{a^2}{4} + b}"     (or "\pm{} \sqrt...", see above)
 //   "(a − b)^2 = a^2 − 2ab + b^2"   (typing '-' or '−' gives the same minus)
 //   "\bold\colour{0000FF}9c^2 - a^2b^2"          bold red
 //   "{\layers{8 8 999999, 0 0 000000, 4 4 C07000}\bold\italic РАСЧЕТ}"
 //
-// C++:
+// C++ (raw strings R"(...)" spare the doubled backslashes):
 //   formula::Picture p = formula::Picture::inUnits(2030, 1981, 300);
 //   p.formulaMode = false;
 //   p.text = {"Calibri", 12};
@@ -85,6 +88,8 @@ struct Style {
 };
 
 enum class Align { Left, Centre, Right };
+// The mode a line starts in: the picture's, or its own.
+enum class Mode { Picture, Text, Formula };
 
 struct Line {
     Line(double baseline, double indent, QString markup);
@@ -95,6 +100,7 @@ struct Line {
     QString markup;
     bool hasStyle = false;   // when set, `style` replaces the picture's style this line starts with
     Style style;
+    Mode mode = Mode::Picture;
     Align align = Align::Left;
     bool middle = false;     // ignore baseline: centre the line's ink vertically in the picture
 };

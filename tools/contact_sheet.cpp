@@ -1,6 +1,7 @@
 // Draws every picture the suite carries into one PNG, each at its natural size with its
 // key above it, and beside it as the window shows it (stretched to its box), so that a
 // person can check the formulas. Usage: contact_sheet [out.png]
+#include "formula.h"
 #include "picture_box.h"
 #include "pictures/pictures.h"
 #include "style.h"
@@ -73,10 +74,44 @@ private:
     int rowHeight_ = 0;
 };
 
+// What the painter makes of the kinds of formula the other windows carry.
+common::formula::Picture samples()
+{
+    using common::formula::Line;
+    using common::formula::Style;
+    common::formula::Picture p = common::formula::Picture::inUnits(2030, 900, 300);
+    p.background = common::colour::white;
+    p.formulaMode = false;
+    p.text = {"Calibri", 12};
+    p.formula = {"Calibri", 12, true, true, common::colour::red};
+    const Style equation{"Times New Roman", 12};
+    const Style cambria{"Cambria Math", 12, false, false, common::colour::red};
+    const Style cambriaBold{"Cambria Math", 12, true, false, common::colour::red};
+    p.lines = {
+        {46, 0, R"({\layers{8 8 999999, 0 0 000000, 4 4 C07000}РАСЧЕТ КООРДИНАТ ТОЧКИ ПЕРЕСЕЧЕНИЯ ДВУХ ПРЯМЫХ})",
+         Style{"Calibri", 14, true, true}},
+        {171, 56, "Пусть две прямые заданы уравнениями: $y = a∙x + b$ и $y = c∙x + d$."},
+        {300, 0, R"(\at{709}$\cases[112]{y = a∙x + b \\ y = c∙x + d})"},
+        {300, 1100, R"(x = \frac{d − b}{a − c})", cambriaBold},
+        {520, 0, R"(y > kx^2 + mx + l     y = a\cdot x + b     c = \sqrt[b]{a}     c = \log_b(a)     c = \frac{1}{a})",
+         equation},
+        {700, 0, R"(x = \frac{a}{2} ± \sqrt{\frac{a^2}{4} + b}     sin A = \frac{a}{c}     tg A = \frac{a}{b} = \frac{sin A}{cos A})",
+         cambria},
+        {860, 0, "-1 ≤ sin X ≤ +1     cos X = 1/sc X      →      arcsc X = arccos (1/sc X)"},
+    };
+    p.lines[0].align = common::formula::Align::Centre;
+    for (int i : {3, 4, 5})
+        p.lines[size_t(i)].mode = common::formula::Mode::Formula;
+    return p;
+}
+
 // Draws the sheet and returns the height it took.
 int draw(QPainter &p)
 {
     Sheet sheet(p);
+    sheet.put(QStringLiteral("painter samples"), common::formula::render(samples()), QSize(),
+              Qt::white);
+    sheet.newRow();
     // The card's text is light: show it on the start window's purple.
     sheet.put(formula_test::rulesCardKey(), formula_test::rulesCard(), {481, 553},
               common::toQColor(0x00800080));
