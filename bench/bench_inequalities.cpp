@@ -1,5 +1,6 @@
-// The second-degree window's plot button against the floor of writing the same pixels
-// straight into an image, and the slowest plot the axis-limit bound accepts.
+// The plot buttons of the second-degree window (against the floor of writing the same
+// pixels straight into an image) and of the system window, and the slowest plots the
+// axis-limit bound accepts.
 #include "inequalities/boundary.h"
 #include "inequalities/inequality_window.h"
 #include "inequalities/program.h"
@@ -31,29 +32,50 @@ QWidget *topLevel(const QString &name)
     return nullptr;
 }
 
-// A run with the second-degree window open, the coefficients and axis limit typed and
-// the sign chosen.
-struct SecondDegree {
+// A run with a program window open (choice 2: second degree, 3: system), its boxes typed
+// and its sign options clicked.
+struct Opened {
     std::unique_ptr<QObject> run = start();
     QWidget *window = nullptr;
     QPushButton *plot = nullptr;
 
-    SecondDegree(const char *k, const char *m, const char *l, int limit, const char *sign)
+    Opened(int choice, std::initializer_list<std::pair<const char *, QString>> boxes,
+           std::initializer_list<const char *> options)
     {
         QWidget *selection = topLevel(QStringLiteral("Form2"));
-        selection->findChild<QRadioButton *>(QStringLiteral("Option2"))->click();
+        selection->findChild<QRadioButton *>(QStringLiteral("Option%1").arg(choice))->click();
         selection->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-        window = topLevel(QStringLiteral("Form4"));
-        window->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::fromUtf8(k));
-        window->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QString::fromUtf8(m));
-        window->findChild<QLineEdit *>(QStringLiteral("Text3"))->setText(QString::fromUtf8(l));
-        window->findChild<QLineEdit *>(QStringLiteral("Text5"))->setText(QString::number(limit));
-        window->findChild<QRadioButton *>(QString::fromUtf8(sign))->click();
+        window = topLevel(QStringLiteral("Form%1").arg(choice + 2));
+        for (const auto &[box, text] : boxes)
+            window->findChild<QLineEdit *>(QString::fromUtf8(box))->setText(text);
+        for (const char *option : options)
+            window->findChild<QRadioButton *>(QString::fromUtf8(option))->click();
         plot = window->findChild<QPushButton *>(QStringLiteral("Command1"));
     }
     common::Surface *surface() const
     {
         return window->findChild<common::Surface *>(QStringLiteral("Picture1"));
+    }
+};
+
+struct SecondDegree : Opened {
+    SecondDegree(const char *k, const char *m, const char *l, int limit, const char *sign)
+        : Opened(2, {{"Text1", QString::fromUtf8(k)}, {"Text2", QString::fromUtf8(m)},
+                     {"Text3", QString::fromUtf8(l)}, {"Text5", QString::number(limit)}},
+                 {sign})
+    {
+    }
+};
+
+// The system window with y > k·x² + m·x + l and y ≷ a·x² + b·x + c.
+struct System : Opened {
+    System(const char *l, const char *a, const char *c, int limit, const char *secondSign)
+        : Opened(3, {{"Text1", QStringLiteral("0")}, {"Text2", QStringLiteral("0")},
+                     {"Text3", QString::fromUtf8(l)}, {"Text4", QString::fromUtf8(a)},
+                     {"Text6", QStringLiteral("0")}, {"Text7", QString::fromUtf8(c)},
+                     {"Text5", QString::number(limit)}},
+                 {"Option1", secondSign})
+    {
     }
 };
 
@@ -126,6 +148,26 @@ void BM_SlowestAccepted(benchmark::State &state, const char *l)
 }
 BENCHMARK_CAPTURE(BM_SlowestAccepted, curve_and_every_point_but_a_row, "-499,9")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SlowestAccepted, half_dotted, "0")->Unit(benchmark::kMillisecond);
+
+// The system at 15: a straight band and a parabola, both shaded.
+void BM_SystemPlot(benchmark::State &state)
+{
+    System w("-3", "-0,3", "4", 15, "Option4");
+    for (auto _ : state)
+        w.plot->click();
+}
+BENCHMARK(BM_SystemPlot)->Unit(benchmark::kMillisecond);
+
+// The slowest system plots at the bound: both curves along the bottom edge with every
+// point of both lattices above them dotted, or both across the middle, half of each dotted.
+void BM_SystemSlowestAccepted(benchmark::State &state, const char *l)
+{
+    System w(l, "0", l, axisLimitBound, "Option3");
+    for (auto _ : state)
+        w.plot->click();
+}
+BENCHMARK_CAPTURE(BM_SystemSlowestAccepted, curves_and_both_lattices_but_a_row, "-499,9")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SystemSlowestAccepted, half_of_each_dotted, "0")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

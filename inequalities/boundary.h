@@ -27,6 +27,7 @@ inline bool dotted(Side side, float h, float y)
 
 constexpr float curveStep = 0.0005f;     // 0.0005000000237487257
 constexpr float latticeStep = 0.23f;     // 0.23000000417232513
+constexpr float coarseLatticeStep = 0.27f;   // 0.27000001072883606, the system's second lattice
 
 // The axis limit's magnitude is bounded so that the slowest plot ends in about a second;
 // 0 is no plane at all.

@@ -1,8 +1,10 @@
 #include "inequality_window.h"
 
 #include "common/choices.h"
+#include "common/formula.h"
 #include "common/input.h"
 #include "common/numbers.h"
+#include "common/picture_box.h"
 #include "common/plane.h"
 #include "common/surface.h"
 
@@ -33,12 +35,13 @@ void drawInequalityPlane(Surface &s, QLabel *yCaption, QLabel *xCaption, qint16 
     drawPlane(s, plane);
 }
 
-void drawBoundary(Surface &s, qint16 limit, const Boundary &f, quint32 colour)
+void drawBoundaries(Surface &s, qint16 limit, std::initializer_list<Curve> curves)
 {
     const float n = float(int(limit));
     steppedLoop<float>(-n, n, curveStep, [&](float x) {
-        if (const auto y = boundaryValue(f, x))
-            s.point(x, *y, colour);
+        for (const Curve &c : curves)
+            if (const auto y = boundaryValue(c.f, x))
+                s.point(x, *y, c.colour);
     });
 }
 
@@ -66,6 +69,34 @@ std::optional<qint16> readAxisLimit(QLineEdit *box)
     return n;
 }
 
+std::optional<qint16> readPlotInput(const Controls &ui, const QStringList &coefficients,
+                                    float *values)
+{
+    for (int i = 0; i < coefficients.size(); ++i) {
+        const auto v = readFloat(ui.get<QLineEdit>(qPrintable(coefficients[i])));
+        if (!v)
+            return std::nullopt;
+        values[i] = *v;
+    }
+    return readAxisLimit(ui.get<QLineEdit>("Text5"));
+}
+
+void returnToSelection(WindowSet &windows, const Controls &ui, const QStringList &boxes,
+                       const QString &window)
+{
+    for (const QString &box : boxes)
+        ui.get<QLineEdit>(qPrintable(box))->clear();
+    windows.show(QStringLiteral("Form2"));
+    windows.hide(window);
+}
+
+void setSignFormula(const Controls &ui, const char *name, const char *markup, const char *key)
+{
+    const formula::Style style{QStringLiteral("Times New Roman"), 15};
+    ui.get<PictureBox>(name)->setPicture(formula::image(QString::fromUtf8(markup), style),
+                                         QString::fromUtf8(key));
+}
+
 InequalityWindow::InequalityWindow(WindowSet &windows, const char *name, quint32 background,
                                    std::initializer_list<Control> rows, QStringList coefficients,
                                    bool square)
@@ -76,8 +107,10 @@ InequalityWindow::InequalityWindow(WindowSet &windows, const char *name, quint32
     setFirstFocus([this] { return ui_.firstInTabOrder(); });
     bindChoice(ui_, {{"Option1", 1}, {"Option2", 2}}, sign_);
     connect(ui_.get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { plot(); });
-    connect(ui_.get<QPushButton>("Command2"), &QPushButton::clicked, this,
-            [this] { returnToSelection(); });
+    connect(ui_.get<QPushButton>("Command2"), &QPushButton::clicked, this, [this] {
+        returnToSelection(windows_, ui_, coefficients_ + QStringList{QStringLiteral("Text5")},
+                          objectName());
+    });
 }
 
 Surface *InequalityWindow::surface() const
@@ -88,33 +121,19 @@ Surface *InequalityWindow::surface() const
 void InequalityWindow::plot()
 {
     float values[3] = {0, 0, 0};
-    for (int i = 0; i < coefficients_.size(); ++i) {
-        const auto v = readFloat(ui_.get<QLineEdit>(qPrintable(coefficients_[i])));
-        if (!v)
-            return;   // the box is marked; nothing is drawn
-        values[i] = *v;
-    }
-    const auto limit = readAxisLimit(ui_.get<QLineEdit>("Text5"));
+    const auto limit = readPlotInput(ui_, coefficients_, values);
     if (!limit)
-        return;
+        return;   // the box is marked; nothing is drawn
     const Boundary f{values[0], values[1], values[2], square_};
 
     Surface &s = *surface();
     drawInequalityPlane(s, ui_.get<QLabel>("Label7"), ui_.get<QLabel>("Label8"), *limit);
     s.setPenWidth(2);
-    drawBoundary(s, *limit, f, colour::red);
+    drawBoundaries(s, *limit, {{f, colour::red}});
     if (sign_ == 1)
         shade(s, *limit, f, Side::Above, latticeStep, colour::green);
     if (sign_ == 2)
         shade(s, *limit, f, Side::Below, latticeStep, colour::green);
-}
-
-void InequalityWindow::returnToSelection()
-{
-    for (const QString &box : coefficients_ + QStringList{QStringLiteral("Text5")})
-        ui_.get<QLineEdit>(qPrintable(box))->clear();
-    windows_.show(QStringLiteral("Form2"));
-    windows_.hide(objectName());
 }
 
 } // namespace inequalities

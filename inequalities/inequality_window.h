@@ -22,13 +22,30 @@ namespace inequalities {
 // The plane of every plot window: cleared, black, the user scale (-L, L)-(L, -L) with the
 // axis captions Y and X shown, axes at pen width 2, the unit grid at pen width 1.
 void drawInequalityPlane(common::Surface &surface, QLabel *yCaption, QLabel *xCaption, qint16 limit);
-// The boundary curve as plot points from -L to L at the curve step, in the given colour.
-void drawBoundary(common::Surface &surface, qint16 limit, const Boundary &f, quint32 colour);
+// A boundary curve and its colour.
+struct Curve {
+    Boundary f;
+    quint32 colour;
+};
+// The boundary curves as plot points from -L to L at the curve step, in one loop: at each
+// x one point per curve, in the order given.
+void drawBoundaries(common::Surface &surface, qint16 limit, std::initializer_list<Curve> curves);
 // Dots on the lattice points from -L to L that lie strictly on the given side of f.
 void shade(common::Surface &surface, qint16 limit, const Boundary &f, Side side, float step,
            quint32 colour);
 // The axis limit from its box: a number of magnitude 1 to axisLimitBound.
 std::optional<qint16> readAxisLimit(QLineEdit *box);
+// What a plot reads: the coefficients from their boxes, in order, into values, then the
+// axis limit from Text5; nothing at the first box that cannot be read (it is marked).
+std::optional<qint16> readPlotInput(const common::Controls &ui, const QStringList &coefficients,
+                                    float *values);
+// The return button: the boxes emptied in order, the selection window shown, this one hidden.
+void returnToSelection(common::WindowSet &windows, const common::Controls &ui,
+                       const QStringList &boxes, const QString &window);
+// A formula object beside a sign option; markup in the formula painter's terms, key what
+// the picture shows.
+void setSignFormula(const common::Controls &ui, const char *name, const char *markup,
+                    const char *key);
 
 class InequalityWindow : public common::Window
 {
@@ -46,7 +63,6 @@ protected:
 
 private:
     void plot();
-    void returnToSelection();
 
     common::WindowSet &windows_;
     QStringList coefficients_;

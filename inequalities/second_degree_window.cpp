@@ -1,9 +1,6 @@
 #include "second_degree_window.h"
 #include "program_bar.h"
 
-#include "common/formula.h"
-#include "common/picture_box.h"
-
 namespace inequalities {
 
 using namespace common;
@@ -47,11 +44,8 @@ SecondDegreeWindow::SecondDegreeWindow(WindowSet &windows)
                     {Shape::Rectangle, 11760, 6960, 4215, 3015, 0x0000C000, 3}});
     addStatusBar(this, "Вникайте!");
     // The two formula objects beside the sign options.
-    const formula::Style style{QStringLiteral("Times New Roman"), 15};
-    ui_.get<PictureBox>("Equation1")->setPicture(formula::image(QStringLiteral("y > kx^2 + mx + l"), style),
-                                                 QStringLiteral("y > kx² + mx + l"));
-    ui_.get<PictureBox>("Equation2")->setPicture(formula::image(QStringLiteral("y < kx^2 + mx + l"), style),
-                                                 QStringLiteral("y < kx² + mx + l"));
+    setSignFormula(ui_, "Equation1", "y > kx^2 + mx + l", "y > kx² + mx + l");
+    setSignFormula(ui_, "Equation2", "y < kx^2 + mx + l", "y < kx² + mx + l");
 }
 
 } // namespace inequalities

@@ -45,3 +45,11 @@ inline void type(QWidget *window, const char *box, const QString &text)
 {
     control<QLineEdit>(window, box)->setText(text);
 }
+
+// The surface's operation record since recording began.
+inline QStringList record(QWidget *surface)
+{
+    QStringList ops;
+    QMetaObject::invokeMethod(surface, "operations", Q_RETURN_ARG(QStringList, ops));
+    return ops;
+}

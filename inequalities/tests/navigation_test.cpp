@@ -139,7 +139,7 @@ void NavigationTest::statusBars()
     const char *texts[] = {nullptr, nullptr, "Doctrina citra usum minime valet. ",
                            "Знание без применения мало стоит.", ""};
     const char *tips[] = {"Местное время", "Текущая дата", "", "", ""};
-    for (const char *form : {"Form2", "Form3", "Form4"}) {
+    for (const char *form : {"Form2", "Form3", "Form4", "Form5"}) {
         QWidget *bar = control(topLevel(form), "StatusBar2");
         QCOMPARE(bar->toolTip(), QLatin1String(form) == QLatin1String("Form2") ? QString()
                                                                               : QStringLiteral("Вникайте!"));

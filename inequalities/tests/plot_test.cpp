@@ -33,12 +33,7 @@ struct Window {
             click(w, qPrintable(QStringLiteral("Option%1").arg(sign)));
         click(w, "Command1");
     }
-    QStringList record() const
-    {
-        QStringList ops;
-        QMetaObject::invokeMethod(surface, "operations", Q_RETURN_ARG(QStringList, ops));
-        return ops;
-    }
+    QStringList record() const { return ::record(surface); }
     // The points of one colour, as (x, y).
     QList<QPointF> points(const char *colour) const
     {
