@@ -1,5 +1,8 @@
 #include "angle_bisector_window.h"
 #include "construction_window.h"
+#include "drawing.h"
+
+#include "common/surface.h"
 
 namespace constructions {
 
@@ -31,11 +34,53 @@ const Frame frame = {
     "Command8", {10080, 8880, 4575, 735}, ReturnOrder::B,
 };
 
+class AngleBisectorWindow : public ConstructionWindow
+{
+public:
+    explicit AngleBisectorWindow(WindowSet &windows) : ConstructionWindow(windows, "Form6", frame) {}
+
+protected:
+    void drawStep(int step) override
+    {
+        Surface &g = given();
+        Surface &c = construction();
+        switch (step) {
+        case 1:   // the given angle with its vertex O
+            setUpPicture(g, 50);
+            straightLine(g, 20, 10, 90, 10);
+            straightLine(g, 20, 10, 90, 45);
+            figureLetter(g, "O", 17, 13);
+            break;
+        case 2:   // the angle again: the first side grows from O, the second comes at once
+            setUpPicture(c, 100);
+            growingLineX(c, 20, 30, 20, 90);
+            straightLine(c, 20, 30, 90, 70);
+            figureLetter(c, "O", 17, 33);
+            break;
+        case 3:   // the arc about O across both sides, meeting them at A and B
+            c.setPenWidth(1);
+            growingArc(c, 20, 30, 50, 0, 0.01, 0.5);
+            figureLetter(c, "A", 70, 29);
+            figureLetter(c, "B", 62, 60);
+            break;
+        case 4:   // the arc about A, at the width the picture has
+            growingArc(c, 70, 30, 30, 0.3f, 0.31, 1);
+            break;
+        case 5:   // the arc of the same radius about B, across the one about A
+            growingArc(c, 64, 55, 30, 5.7f, 5.71, 6.27);
+            break;
+        case 6:   // the bisector from O, at the width the picture has (1 after step 3)
+            finalStroke(c, 20, 30, 100, 52, 30000);
+            break;
+        }
+    }
+};
+
 } // namespace
 
 Window *angleBisectorWindow(WindowSet &windows)
 {
-    return new ConstructionWindow(windows, "Form6", frame);
+    return new AngleBisectorWindow(windows);
 }
 
 } // namespace constructions

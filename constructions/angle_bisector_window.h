@@ -3,7 +3,8 @@
 
 namespace constructions {
 
-// Form6: the bisector of a given angle; its steps run in order and draw nothing yet.
+// Form6: the bisector of a given angle, from an arc about its vertex O that meets the
+// sides at A and B and two arcs of one radius about A and B.
 common::Window *angleBisectorWindow(common::WindowSet &windows);
 
 } // namespace constructions

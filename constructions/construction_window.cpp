@@ -80,6 +80,7 @@ void ConstructionWindow::drawStep(int) {}
 
 void ConstructionWindow::runStep(int step)
 {
+    beforeStep(step);
     setBackground(stepButton(step), doneColour);
     drawStep(step);
     if (step < stepCount())

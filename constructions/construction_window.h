@@ -83,6 +83,8 @@ protected:
     // The drawing of one step (from 1), between its button turning magenta and the next
     // step being unlocked. A construction whose drawing is not there yet draws nothing.
     virtual void drawStep(int step);
+    // What a step does before its button turns magenta; most steps do nothing there.
+    virtual void beforeStep(int) {}
 
 private:
     void runStep(int step);
