@@ -1,5 +1,8 @@
 #include "copy_angle_window.h"
 #include "construction_window.h"
+#include "drawing.h"
+
+#include "common/surface.h"
 
 namespace constructions {
 
@@ -32,11 +35,61 @@ const Frame frame = {
     "Command8", {10080, 8880, 4575, 735}, ReturnOrder::B,
 };
 
+class CopyAngleWindow : public ConstructionWindow
+{
+public:
+    explicit CopyAngleWindow(WindowSet &windows) : ConstructionWindow(windows, "Form5", frame) {}
+
+protected:
+    void drawStep(int step) override;
+};
+
 } // namespace
 
 Window *copyAngleWindow(WindowSet &windows)
 {
-    return new ConstructionWindow(windows, "Form5", frame);
+    return new CopyAngleWindow(windows);
+}
+
+// Steps 3 and 5 draw on the given angle again; the others on the construction picture.
+void CopyAngleWindow::drawStep(int step)
+{
+    Surface &g = given();
+    Surface &c = construction();
+    switch (step) {
+    case 1:   // the given angle with its vertex O
+        setUpPicture(g, 50);
+        straightLine(g, 20, 10, 90, 10);
+        straightLine(g, 20, 10, 90, 45);
+        figureLetter(g, "O", 17, 13);
+        break;
+    case 2:   // the new ray from its vertex O
+        setUpPicture(c, 100);
+        growingLineX(c, 20, 30, 20, 90);
+        figureLetter(c, "O", 17, 33);
+        break;
+    case 3:   // on the given angle: the arc about O across both sides, A and B
+        g.setPenWidth(1);
+        growingArc(g, 20, 10, 50, 0, 0.01, 0.48);
+        figureLetter(g, "A", 70, 9);
+        figureLetter(g, "B", 63, 37);
+        break;
+    case 4:   // the arc of the same radius about the new vertex, across the ray
+        c.setPenWidth(1);
+        growingArc(c, 20, 30, 50, 0, 0.01, 0.8);
+        figureLetter(c, "A", 70, 29);
+        break;
+    case 5:   // on the given angle: the arc about A through B, at the width it has
+        growingArc(g, 70, 10, 24, 1.4f, 1.41, 2.2);
+        break;
+    case 6:   // the arc of that radius about the new A, across the arc of step 4
+        growingArc(c, 70, 30, 24, 1.4f, 1.41, 2.2);
+        break;
+    case 7:   // the second side through the crossing of the two arcs
+        c.setPenWidth(2);
+        finalStroke(c, 20, 30, 90, 69, 10000);
+        break;
+    }
 }
 
 } // namespace constructions

@@ -3,7 +3,8 @@
 
 namespace constructions {
 
-// Form5: a given angle copied onto a new ray; its steps run in order and draw nothing yet.
+// Form5: a given angle copied onto a new ray: equal arcs about both vertices, equal arcs about
+// A through B and about the new A, and the second side through their crossing.
 common::Window *copyAngleWindow(common::WindowSet &windows);
 
 } // namespace constructions

@@ -1,5 +1,8 @@
 #include "perpendicular_off_line_window.h"
 #include "construction_window.h"
+#include "drawing.h"
+
+#include "common/surface.h"
 
 namespace constructions {
 
@@ -31,11 +34,60 @@ const Frame frame = {
     "Command8", {9960, 9000, 4575, 735}, ReturnOrder::A,
 };
 
+class PerpendicularOffLineWindow : public ConstructionWindow
+{
+public:
+    explicit PerpendicularOffLineWindow(WindowSet &windows) : ConstructionWindow(windows, "Form4", frame) {}
+
+protected:
+    void drawStep(int step) override;
+};
+
 } // namespace
 
 Window *perpendicularOffLineWindow(WindowSet &windows)
 {
-    return new ConstructionWindow(windows, "Form4", frame);
+    return new PerpendicularOffLineWindow(windows);
+}
+
+void PerpendicularOffLineWindow::drawStep(int step)
+{
+    Surface &g = given();
+    Surface &c = construction();
+    switch (step) {
+    case 1:   // the line and the point O above it
+        setUpPicture(g, 50);
+        straightLine(g, 15, 10, 95, 10);
+        pointMark(g, 55, 40);
+        figureLetter(g, "O", 54, 45);
+        break;
+    case 2:   // the line again, growing from the left, and O
+        setUpPicture(c, 100);
+        growingLineX(c, 15, 50, 15, 95);
+        pointMark(c, 55, 80);
+        figureLetter(c, "O", 54, 85);
+        break;
+    case 3:   // the arc about O below it, cutting the line at A and B
+        c.setPenWidth(1);
+        growingArc(c, 55, 80, 40, 3.5f, 3.51, 6);
+        figureLetter(c, "A", 25, 49);
+        figureLetter(c, "B", 83, 49);
+        break;
+    case 4:   // the arc r about the left point and its radius, at the width the picture has
+        growingArc(c, 28.5f, 50, 45, 5, 5.01, 6);
+        straightLine(c, 27.5f, 50, 44, 5);
+        figureLetter(c, "r", 33, 25);
+        break;
+    case 5:   // the arc r about the right point and its radius
+        growingArc(c, 81.5f, 50, 45, 3.5f, 3.51, 4.5);
+        straightLine(c, 82.5f, 50, 70, 4);
+        figureLetter(c, "r", 78, 25);
+        break;
+    case 6:   // the perpendicular from below the crossing of the arcs r up to O
+        c.setPenWidth(3);
+        growingLineY(c, 55, 10, 10, 80);
+        break;
+    }
 }
 
 } // namespace constructions

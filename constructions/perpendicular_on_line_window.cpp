@@ -1,5 +1,8 @@
 #include "perpendicular_on_line_window.h"
 #include "construction_window.h"
+#include "drawing.h"
+
+#include "common/surface.h"
 
 namespace constructions {
 
@@ -31,11 +34,57 @@ const Frame frame = {
     "Command8", {10080, 9120, 4575, 735}, ReturnOrder::A,
 };
 
+class PerpendicularOnLineWindow : public ConstructionWindow
+{
+public:
+    explicit PerpendicularOnLineWindow(WindowSet &windows) : ConstructionWindow(windows, "Form3", frame) {}
+
+protected:
+    void drawStep(int step) override;
+};
+
 } // namespace
 
 Window *perpendicularOnLineWindow(WindowSet &windows)
 {
-    return new ConstructionWindow(windows, "Form3", frame);
+    return new PerpendicularOnLineWindow(windows);
+}
+
+void PerpendicularOnLineWindow::drawStep(int step)
+{
+    Surface &g = given();
+    Surface &c = construction();
+    switch (step) {
+    case 1:   // the line with the point O on it
+        setUpPicture(g, 50);
+        straightLine(g, 15, 25, 95, 25);
+        pointMark(g, 55, 25);
+        figureLetter(g, "O", 54, 23);
+        break;
+    case 2:   // the line again, growing from the left, and O
+        setUpPicture(c, 100);
+        growingLineX(c, 15, 20, 15, 95);
+        pointMark(c, 55, 20);
+        figureLetter(c, "O", 54, 18);
+        break;
+    case 3:   // the arc about O from just below the line at B over the top to A
+        c.setPenWidth(1);
+        growingArc(c, 55, 20, 30, 6.17f, 6.18, 6.28);
+        growingArc(c, 55, 20, 30, 0, 0.1, 3.25);
+        figureLetter(c, "A", 23, 18);
+        figureLetter(c, "B", 86, 18);
+        break;
+    case 4:   // the larger arc on A's side, at the width the picture has
+        growingArc(c, 25, 25, 60, 0, 0.01, 1.35);
+        break;
+    case 5:   // the larger arc on B's side, crossing the first above O
+        growingArc(c, 85, 25, 60, 1.76f, 1.77, 3.14);
+        break;
+    case 6:   // the perpendicular through O and the crossing
+        c.setPenWidth(3);
+        growingLineY(c, 55, 18, 18, 85);
+        break;
+    }
 }
 
 } // namespace constructions

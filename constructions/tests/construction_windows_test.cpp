@@ -2,6 +2,7 @@
 // colours, the clear and return buttons, the close boxes, the selection window's confirm,
 // and the bisection of a segment drawn to its end.
 #include "constructions/program.h"
+#include "picture_probes.h"
 
 #include "common/style.h"
 #include "common/surface.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 
 using common::Surface;
+using namespace constructions::testing;
 
 namespace {
 
@@ -105,27 +107,6 @@ void expectSteps(const Construction &c, int done, quint32 notRun)
         QCOMPARE(colourOf(b), k <= done ? magenta : notRun);
     }
     QCOMPARE(control<QLabel>(form, c.explanation)->isVisible(), done == c.steps.size());
-}
-
-// Ink (not the picture's background) within `reach` pixels of a device point.
-bool inkNear(const Surface *s, QPointF device, int reach = 1)
-{
-    const QImage image = s->image();
-    const QRgb back = image.pixel(image.width() - 1, 0);
-    const QPoint p = (device - QPointF(s->contentsRect().topLeft())).toPoint();
-    for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const QPoint q = p + QPoint(dx, dy);
-            if (image.rect().contains(q) && image.pixel(q) != back)
-                return true;
-        }
-    return false;
-}
-
-QPointF onCircle(const Surface *s, double x, double y, double r, double angle)
-{
-    const double unit = s->toDevice(1, 0).x() - s->toDevice(0, 0).x();
-    return s->toDevice(x, y) + QPointF(std::cos(angle), -std::sin(angle)) * r * unit;
 }
 
 } // namespace
