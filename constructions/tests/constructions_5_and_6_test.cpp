@@ -3,7 +3,7 @@
 // finished figures on the screen; the explanation; steps run again at the width the
 // picture has.
 #include "constructions/program.h"
-#include "picture_probe.h"
+#include "picture_probes.h"
 
 #include "common/surface.h"
 #include "common/test_support.h"
@@ -311,7 +311,7 @@ private slots:
     {
         open("Form6");
         stepsUpTo("Form6", 6);
-        const Surface &g = *picture("Form6", 1), &c = *picture("Form6", 2);
+        const Surface *g = picture("Form6", 1), *c = picture("Form6", 2);
         // the given angle
         for (QPointF p : {QPointF(30, 10), QPointF(60, 10), QPointF(89.5, 10), QPointF(55, 27.5), QPointF(89.5, 44.75)})
             QVERIFY2(inkAt(g, p.x(), p.y(), 0), qPrintable(QStringLiteral("%1 %2").arg(p.x()).arg(p.y())));
@@ -351,7 +351,7 @@ private slots:
     {
         open("Form7");
         stepsUpTo("Form7", 6);
-        const Surface &g = *picture("Form7", 1), &c = *picture("Form7", 2);
+        const Surface *g = picture("Form7", 1), *c = picture("Form7", 2);
         // the given sides a, b and c, each ending where its length says
         for (QPointF p : {QPointF(30, 10), QPointF(94.5, 10), QPointF(40, 20), QPointF(61.5, 20), QPointF(50, 30), QPointF(97.5, 30)})
             QVERIFY2(inkAt(g, p.x(), p.y(), 0), qPrintable(QStringLiteral("%1 %2").arg(p.x()).arg(p.y())));

@@ -26,6 +26,11 @@ inline bool inkNear(const common::Surface *s, QPointF device, int reach = 1)
     return false;
 }
 
+inline bool inkAt(const common::Surface *s, double x, double y, int reach = 1)
+{
+    return inkNear(s, s->toDevice(x, y), reach);
+}
+
 // Device pixels per x unit: the unit of every radius.
 inline double xUnit(const common::Surface *s)
 {
