@@ -1,5 +1,6 @@
 #include "inequality_window.h"
 
+#include "common/axis_limit.h"
 #include "common/choices.h"
 #include "common/input.h"
 #include "common/numbers.h"
@@ -21,16 +22,7 @@ void drawInequalityPlane(Surface &s, QLabel *yCaption, QLabel *xCaption, qint16 
     // looks the same as showing them right after its user scale.
     yCaption->show();
     xCaption->show();
-    PlaneParams plane;
-    plane.limit = limit;
-    plane.clearFirst = true;
-    plane.blackFirst = true;
-    plane.axisWidth = 2;
-    plane.axisOrder = PlaneParams::AxisOrder::XFirst;
-    plane.axisColour = PlaneParams::AxisColour::Pen;
-    plane.gridWidth = PlaneParams::GridWidth::EachPass;
-    plane.gridOrder = PlaneParams::GridOrder::HorizontalFirst;
-    drawPlane(s, plane);
+    drawPlane(s, curvePlane(limit));
 }
 
 void drawBoundary(Surface &s, qint16 limit, const Boundary &f, quint32 colour)
@@ -54,16 +46,6 @@ void shade(Surface &s, qint16 limit, const Boundary &f, Side side, float step, q
                 s.point(x, y, colour);
         });
     });
-}
-
-std::optional<qint16> readAxisLimit(QLineEdit *box)
-{
-    const auto n = readInt16(box, -axisLimitBound, axisLimitBound);
-    if (n && *n == 0) {   // a plane without extent
-        markBadInput(box, QString::fromUtf8(enterNumber));
-        return std::nullopt;
-    }
-    return n;
 }
 
 InequalityWindow::InequalityWindow(WindowSet &windows, const char *name, quint32 background,
@@ -94,7 +76,7 @@ void InequalityWindow::plot()
             return;   // the box is marked; nothing is drawn
         values[i] = *v;
     }
-    const auto limit = readAxisLimit(ui_.get<QLineEdit>("Text5"));
+    const auto limit = readAxisLimit(ui_.get<QLineEdit>("Text5"), axisLimitBound);
     if (!limit)
         return;
     const Boundary f{values[0], values[1], values[2], square_};

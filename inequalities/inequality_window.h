@@ -27,8 +27,6 @@ void drawBoundary(common::Surface &surface, qint16 limit, const Boundary &f, qui
 // Dots on the lattice points from -L to L that lie strictly on the given side of f.
 void shade(common::Surface &surface, qint16 limit, const Boundary &f, Side side, float step,
            quint32 colour);
-// The axis limit from its box: a number of magnitude 1 to axisLimitBound.
-std::optional<qint16> readAxisLimit(QLineEdit *box);
 
 class InequalityWindow : public common::Window
 {
