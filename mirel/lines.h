@@ -12,7 +12,7 @@ constexpr float lineParabolaStep = 0.0005f;   // held as 0.0005000000237
 
 // The axis limit's magnitude is bounded so that the slowest plot (two curves over -N..N
 // at the step 0.0003) ends in about a second; 0 is no plane at all.
-constexpr int axisLimitBound = 100;
+constexpr int axisLimitBound = 3000;
 
 struct Point {
     float x = 0;
