@@ -440,7 +440,9 @@ private:
         return std::round(QFontMetricsF(font).xHeight() * 0.5 * state.em() / font.pixelSize());
     }
 
-    Box fraction(const State &state)
+    // display: numerator and denominator stand well clear of the bar, as in a displayed
+    // formula set on a line of its own.
+    Box fraction(const State &state, bool display = false)
     {
         Box num = argument(state);
         Box den = argument(state);
@@ -451,8 +453,12 @@ private:
         const double barTop = -axis(state) - std::floor(t / 2);
         Box b;
         b.width = std::max(num.width, den.width) + 2 * pad;
-        const double numBase = barTop - gap - num.descent;
-        const double denBase = barTop + t + gap + den.ascent;
+        double numBase = barTop - gap - num.descent;
+        double denBase = barTop + t + gap + den.ascent;
+        if (display) {
+            numBase = std::min(numBase, -0.7 * em);
+            denBase = std::max(denBase, 0.7 * em);
+        }
         b.ascent = num.ascent - numBase;
         b.descent = denBase + den.descent;
         QPainterPath bar;
@@ -613,8 +619,8 @@ private:
                 put(QString(QChar(sym.symbol)), state.formula ? false : state.italic, false);
                 return;
             }
-        if (name == QLatin1String("frac")) {
-            row.add(fraction(state));
+        if (name == QLatin1String("frac") || name == QLatin1String("dfrac")) {
+            row.add(fraction(state, name == QLatin1String("dfrac")));
         } else if (name == QLatin1String("sqrt")) {
             row.add(radical(state));
         } else if (name == QLatin1String("cases")) {

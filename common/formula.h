@@ -20,6 +20,8 @@
 //   x^2  x^{10}      superscript: one character, one \symbol, or a {group}
 //   a_1  \log_b      subscript
 //   \frac{a + b}{2}  built-up fraction: numerator over a bar over the denominator, centred
+//   \dfrac{a + b}{2} the same set as in a displayed formula, numerator and denominator
+//                    further from the bar
 //   \sqrt{x}  \sqrt[3]{x}   radical with an overline over the radicand, optional index
 //   \cases{y = x^2 \\ y = ax + b}   rows joined on the left by one curly brace;
 //   \cases[112]{...} sets the distance between the rows' baselines (picture units)

@@ -3,6 +3,20 @@
 
 namespace common {
 
+PlaneParams curvePlane(qint16 limit)
+{
+    PlaneParams plane;
+    plane.limit = limit;
+    plane.clearFirst = true;
+    plane.blackFirst = true;
+    plane.axisWidth = 2;
+    plane.axisOrder = PlaneParams::AxisOrder::XFirst;
+    plane.axisColour = PlaneParams::AxisColour::Pen;
+    plane.gridWidth = PlaneParams::GridWidth::EachPass;
+    plane.gridOrder = PlaneParams::GridOrder::HorizontalFirst;
+    return plane;
+}
+
 void drawPlane(Surface &s, const PlaneParams &p)
 {
     if (p.clearFirst)

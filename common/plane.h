@@ -20,6 +20,11 @@ struct PlaneParams {
     GridOrder gridOrder = GridOrder::HorizontalFirst;
 };
 
+// The fresh plane of the windows that plot curves: cleared first, black first, the axes at
+// width 2 in the pen colour with the x axis first, width 1 set in every pass of the grid,
+// the horizontal grid line first.
+PlaneParams curvePlane(qint16 limit);
+
 // User scale (-N, N)-(N, -N), the two axes and the unit grid, in the order the
 // parameters give.
 void drawPlane(Surface &surface, const PlaneParams &params);

@@ -1,5 +1,6 @@
 #include "inequality_window.h"
 
+#include "common/axis_limit.h"
 #include "common/choices.h"
 #include "common/formula.h"
 #include "common/input.h"
@@ -23,16 +24,7 @@ void drawInequalityPlane(Surface &s, QLabel *yCaption, QLabel *xCaption, qint16 
     // looks the same as showing them right after its user scale.
     yCaption->show();
     xCaption->show();
-    PlaneParams plane;
-    plane.limit = limit;
-    plane.clearFirst = true;
-    plane.blackFirst = true;
-    plane.axisWidth = 2;
-    plane.axisOrder = PlaneParams::AxisOrder::XFirst;
-    plane.axisColour = PlaneParams::AxisColour::Pen;
-    plane.gridWidth = PlaneParams::GridWidth::EachPass;
-    plane.gridOrder = PlaneParams::GridOrder::HorizontalFirst;
-    drawPlane(s, plane);
+    drawPlane(s, curvePlane(limit));
 }
 
 void drawBoundaries(Surface &s, qint16 limit, std::initializer_list<Curve> curves)
@@ -59,16 +51,6 @@ void shade(Surface &s, qint16 limit, const Boundary &f, Side side, float step, q
     });
 }
 
-std::optional<qint16> readAxisLimit(QLineEdit *box)
-{
-    const auto n = readInt16(box, -axisLimitBound, axisLimitBound);
-    if (n && *n == 0) {   // a plane without extent
-        markBadInput(box, QString::fromUtf8(enterNumber));
-        return std::nullopt;
-    }
-    return n;
-}
-
 std::optional<qint16> readPlotInput(const Controls &ui, const QStringList &coefficients,
                                     float *values)
 {
@@ -78,7 +60,7 @@ std::optional<qint16> readPlotInput(const Controls &ui, const QStringList &coeff
             return std::nullopt;
         values[i] = *v;
     }
-    return readAxisLimit(ui.get<QLineEdit>("Text5"));
+    return readAxisLimit(ui.get<QLineEdit>("Text5"), axisLimitBound);
 }
 
 void returnToSelection(WindowSet &windows, const Controls &ui, const QStringList &boxes,

@@ -33,8 +33,6 @@ void drawBoundaries(common::Surface &surface, qint16 limit, std::initializer_lis
 // Dots on the lattice points from -L to L that lie strictly on the given side of f.
 void shade(common::Surface &surface, qint16 limit, const Boundary &f, Side side, float step,
            quint32 colour);
-// The axis limit from its box: a number of magnitude 1 to axisLimitBound.
-std::optional<qint16> readAxisLimit(QLineEdit *box);
 // What a plot reads: the coefficients from their boxes, in order, into values, then the
 // axis limit from Text5; nothing at the first box that cannot be read (it is marked).
 std::optional<qint16> readPlotInput(const common::Controls &ui, const QStringList &coefficients,

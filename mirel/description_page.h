@@ -4,7 +4,7 @@
 namespace mirel {
 
 // Form6 and Form7: the mathematical description of the two-lines and the line-and-parabola
-// windows (their pages come later; for now a white window with its back button).
+// windows, one page picture each, with a button back to the program window.
 class DescriptionPage : public common::Window
 {
 public:

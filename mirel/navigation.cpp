@@ -20,4 +20,15 @@ void returnToSelection(common::WindowSet &windows, int lastForm)
         windows.hide(QStringLiteral("Form%1").arg(i));
 }
 
+void showOnly(common::WindowSet &windows, int form)
+{
+    for (int i = 1; i <= 7; ++i) {
+        const QString name = QStringLiteral("Form%1").arg(i);
+        if (i == form)
+            windows.show(name);
+        else
+            windows.hide(name);
+    }
+}
+
 } // namespace mirel

@@ -16,4 +16,8 @@ void run(common::WindowSet &windows, std::initializer_list<Step> steps);
 // The return buttons: show Form1, then hide Form2 up to the last window named.
 void returnToSelection(common::WindowSet &windows, int lastForm);
 
+// One step per window from Form1 to Form7: show the one named by its number, hide the
+// others (the description buttons and the pages' back buttons).
+void showOnly(common::WindowSet &windows, int form);
+
 } // namespace mirel
