@@ -70,13 +70,29 @@ void example(benchmark::State &state)
 }
 BENCHMARK(example)->Arg(18)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-// One drawing pause: 5 231 731 passes of the empty float-stepped loop.
+// One drawing pause: 5 231 731 passes of the empty float-stepped loop, alone and, as in the
+// example, right after a segment is drawn (the painter's vector code leaves the processor in
+// a state that slows the loop's scalar float additions on some machines).
 void pause(benchmark::State &state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(mirel::drawingPause());
 }
 BENCHMARK(pause)->Unit(benchmark::kMillisecond);
+
+void pauseAfterASegment(benchmark::State &state)
+{
+    common::Surface surface;
+    surface.resize(850, 750);
+    surface.setScale(-18, 18, 18, -18);
+    surface.setPenWidth(5);
+    for (auto _ : state) {
+        surface.line(2, 6, 2, 8, 255);
+        surface.present();
+        benchmark::DoNotOptimize(mirel::drawingPause());
+    }
+}
+BENCHMARK(pauseAfterASegment)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -56,6 +56,21 @@ std::optional<qint16> readPlaneLimit(QLineEdit *box)
     }
     return n;
 }
+
+// The free serif runs a little wider than the face the title was laid out in: narrowed
+// until its wrapped lines fit the box, so that no line is cut off.
+void fitWrapped(QLabel *label)
+{
+    QFont font = label->font();
+    const QRect room = label->contentsRect();
+    for (int stretch = 100; stretch > 80; stretch -= 1) {
+        font.setStretch(stretch);
+        const QRect needed = QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, label->text());
+        if (needed.height() <= room.height() && needed.width() <= room.width())
+            break;
+    }
+    label->setFont(font);
+}
 } // namespace
 
 SegmentsWindow::SegmentsWindow(WindowSet &windows)
@@ -97,6 +112,7 @@ SegmentsWindow::SegmentsWindow(WindowSet &windows)
                    {{Shape::Rectangle, 13080, 240, 3135, 1095, colour::red, 2},
                     {Shape::Rectangle, 13080, 1800, 3135, 2175, colour::blue, 2},
                     {Shape::Rectangle, 13080, 4080, 3135, 6975, green, 2}});
+    fitWrapped(ui_.get<QLabel>("Label9"));
     setFirstFocus([this] { return ui_.firstInTabOrder(); });
     connect(ui_.get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { plot(); });
     connect(ui_.get<QPushButton>("Command3"), &QPushButton::clicked, this, [this] { clearPlane(); });

@@ -116,6 +116,15 @@ private slots:
         QVERIFY(control<QPushButton>("Form3", "Command2")->toolTip().isEmpty());
     }
 
+    void titleFitsItsBox()
+    {
+        QLabel *title = label("Label9");
+        QCOMPARE(title->text(), QStringLiteral("ПОСТРОЕНИЕ  ОТРЕЗКОВ     НА  КООРДИНАТНОЙ               ПЛОСКОСТИ"));
+        const QRect room = title->contentsRect();
+        const QRect needed = title->fontMetrics().boundingRect(room, Qt::TextWordWrap, title->text());
+        QVERIFY(needed.height() <= room.height());   // no line of the title cut off
+    }
+
     void planeParameters()
     {
         plot("15", "1", "2", "3", "4");
