@@ -1,0 +1,108 @@
+// Mirel's segments window on screen: a segment plotted at the usual axis limit and at
+// large ones, the example figure with its 130 drawing pauses, and one pause alone.
+#include "mirel/example_figure.h"
+#include "mirel/program.h"
+
+#include "common/surface.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QWidget *window(const char *name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name))
+            return w;
+    return nullptr;
+}
+
+template <class T>
+T *control(const char *form, const char *name)
+{
+    return window(form)->findChild<T *>(QString::fromUtf8(name));
+}
+
+std::unique_ptr<QObject> openSegmentsWindow()
+{
+    auto program = mirel::start();
+    control<QRadioButton>("Form1", "Option2")->click();
+    control<QPushButton>("Form1", "Command1")->click();
+    return program;
+}
+
+// The plot button at the axis limit given, the segment from corner to corner.
+void plotSegment(benchmark::State &state)
+{
+    auto program = openSegmentsWindow();
+    const QString n = QString::number(state.range(0));
+    control<QLineEdit>("Form3", "Text5")->setText(n);
+    control<QLineEdit>("Form3", "Text1")->setText(n);
+    control<QLineEdit>("Form3", "Text2")->setText("-" + n);
+    control<QLineEdit>("Form3", "Text3")->setText("-" + n);
+    control<QLineEdit>("Form3", "Text4")->setText(n);
+    auto *plane = control<common::Surface>("Form3", "Picture1");
+    auto *button = control<QPushButton>("Form3", "Command1");
+    for (auto _ : state) {
+        plane->clear();   // every plot draws over the last; start each from an empty plane
+        button->click();
+    }
+}
+BENCHMARK(plotSegment)->Arg(15)->Arg(1000)->Arg(5000)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The example button at the scale given: the plane, 131 segments and 130 pauses.
+void example(benchmark::State &state)
+{
+    auto program = openSegmentsWindow();
+    control<QLineEdit>("Form3", "Text14")->setText(QString::number(state.range(0)));
+    auto *plane = control<common::Surface>("Form3", "Picture1");
+    auto *button = control<QPushButton>("Form3", "Command2");
+    const int presents0 = plane->presents();
+    for (auto _ : state)
+        button->click();
+    state.counters["presents"] =
+        benchmark::Counter(plane->presents() - presents0, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(example)->Arg(18)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// One drawing pause: 5 231 731 passes of the empty float-stepped loop, alone and, as in the
+// example, right after a segment is drawn (the painter's vector code leaves the processor in
+// a state that slows the loop's scalar float additions on some machines).
+void pause(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mirel::drawingPause());
+}
+BENCHMARK(pause)->Unit(benchmark::kMillisecond);
+
+void pauseAfterASegment(benchmark::State &state)
+{
+    common::Surface surface;
+    surface.resize(850, 750);
+    surface.setScale(-18, 18, 18, -18);
+    surface.setPenWidth(5);
+    for (auto _ : state) {
+        surface.line(2, 6, 2, 8, 255);
+        surface.present();
+        benchmark::DoNotOptimize(mirel::drawingPause());
+    }
+}
+BENCHMARK(pauseAfterASegment)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
