@@ -396,6 +396,14 @@ private slots:
         const QString file = QDir::temp().filePath(QStringLiteral("kvintor_Form4.png"));
         QVERIFY(form->grab().toImage().save(file));
         qInfo("grab saved to %s", qPrintable(file));
+        // The input box: its prompt wraps inside it, nothing is cut off.
+        click("Command1");
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QVERIFY(box->findChild<QLabel *>()->height() >= box->findChild<QLabel *>()->heightForWidth(box->findChild<QLabel *>()->width()));
+        QVERIFY(box->grab().toImage().save(QDir::temp().filePath(QStringLiteral("kvintor_InputBox.png"))));
+        QTest::keyClick(box->findChild<QLineEdit *>(), Qt::Key_Escape);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 
