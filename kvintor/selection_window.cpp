@@ -75,4 +75,17 @@ void returnToSelection(WindowSet &windows)
     windows.hide(QStringLiteral("Form4"));
 }
 
+void trigonometryStatusBar(QWidget *window, const char *title, const char *functions)
+{
+    new StatusBar(window, "StatusBar1",
+                  {{Panel::Text, "Kvintor", nullptr, 2540},
+                   {Panel::Text, title, nullptr, 7620},
+                   {Panel::Text, functions, nullptr, 5080},
+                   {Panel::Time, nullptr, nullptr, 1799},
+                   {Panel::Date, nullptr, nullptr, 1799},
+                   {Panel::CapsLock, nullptr, nullptr, 1244},
+                   {Panel::NumLock, nullptr, nullptr, 1244}},
+                  {"Times New Roman CYR", 9.75, true, true});
+}
+
 } // namespace kvintor

@@ -21,4 +21,8 @@ private:
 // The return button of every calculator window: Form1 in view, the calculators hidden.
 void returnToSelection(common::WindowSet &windows);
 
+// The status bar of the two trigonometric calculators: the program's name, the window's
+// name and its functions, then the time, the date, Caps Lock and Num Lock.
+void trigonometryStatusBar(QWidget *window, const char *title, const char *functions);
+
 } // namespace kvintor

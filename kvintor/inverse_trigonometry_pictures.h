@@ -1,0 +1,12 @@
+#pragma once
+// The text pictures of the inverse trigonometric calculator: the range table's entries,
+// the note on arcsc X and arccsc X, the angle labels around the unit circle picture and the
+// axis names inside it. Text only, black Calibri on a transparent strip.
+#include "common/controls.h"
+
+namespace kvintor {
+
+// Draws Image1 to Image17 of the window's controls.
+void drawInversePictures(const common::Controls &ui);
+
+} // namespace kvintor
