@@ -28,9 +28,10 @@ class PaintWatch : public QObject
 public:
     PaintWatch(Surface *plane, QLabel *caption) : plane_(plane), caption_(caption)
     {
-        QTest::qWaitForWindowExposed(plane->window());   // paints reach only a window on screen
+        exposed = QTest::qWaitForWindowExposed(plane->window());   // paints reach only a window on screen
         plane->installEventFilter(this);
     }
+    bool exposed = false;
     QList<int> segments;
     QList<bool> captions;
 
@@ -369,6 +370,7 @@ private slots:
         box("Text1")->setText("typed");
         box("Text6")->setText("message");
         PaintWatch watch(plane(), label("Label5"));
+        QVERIFY(watch.exposed);
         const int presents = plane()->presents();
         example("18");
         const QStringList r = plane()->operations();
@@ -462,6 +464,7 @@ private slots:
     {
         plot("15", "1", "2", "3", "4");
         PaintWatch watch(plane(), label("Label5"));
+        QVERIFY(watch.exposed);
         example("18");
         QVERIFY(!watch.captions.isEmpty());
         QVERIFY(!watch.captions.contains(false));
