@@ -1,3 +1,4 @@
+#include "qt_benchmark.h"
 // Vavivezoda's bisect-segment window step by step, its window on screen: the time of each
 // step and how often its pictures present while the step draws (about every 15 ms).
 #include "construction_steps.h"
@@ -32,11 +33,5 @@ BENCHMARK(arcAboutBAtWidth3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

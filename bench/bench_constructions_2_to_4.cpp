@@ -1,5 +1,6 @@
 // Vavivezoda's perpendicular windows and copy-angle window on screen, each step in order.
 #include "construction_steps.h"
+#include "qt_benchmark.h"
 
 namespace {
 
@@ -16,11 +17,8 @@ const Construction shown[] = {
 
 } // namespace
 
-int main(int argc, char **argv)
+void registerSteps()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     for (const Construction &c : shown)
         for (int k = 1; k <= c.steps.size(); ++k)
             benchmark::RegisterBenchmark(QStringLiteral("%1/step%2").arg(c.form).arg(k).toUtf8().constData(),
@@ -38,8 +36,9 @@ int main(int argc, char **argv)
                                      })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    return bench::run(argc, argv, registerSteps);
 }

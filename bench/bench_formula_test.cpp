@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 
+#include "qt_benchmark.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -66,11 +68,5 @@ BENCHMARK(BM_Scoring)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

@@ -9,6 +9,8 @@
 #include "common/plane.h"
 #include "common/surface.h"
 
+#include "qt_benchmark.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -173,12 +175,5 @@ BENCHMARK_CAPTURE(BM_SystemSlowestAccepted, half_of_each_dotted, "0")->Unit(benc
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Russian));   // the user types "0,5"
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

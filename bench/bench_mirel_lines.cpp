@@ -3,6 +3,8 @@
 #include "mirel/lines.h"
 #include "mirel/program.h"
 
+#include "qt_benchmark.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -64,12 +66,5 @@ BENCHMARK(BM_LineParabola)->Arg(15)->Arg(mirel::axisLimitBound)->Unit(benchmark:
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Russian));   // the user types "0,5"
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "qt_benchmark.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -33,12 +35,5 @@ BENCHMARK(rulesCard)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    common::setupApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv);
 }
