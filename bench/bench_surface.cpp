@@ -176,11 +176,13 @@ void BM_PointsWindowPlot(benchmark::State &state)
     control<QPushButton>("Form1", "Command1")->click();
     control<QLineEdit>("Form2", "Text1")->setText("2,5");
     control<QLineEdit>("Form2", "Text2")->setText("-1");
+    control<QLineEdit>("Form2", "Text5")->setText(QString::number(state.range(0)));
     auto *plot = control<QPushButton>("Form2", "Command1");
     for (auto _ : state)
         plot->click();
 }
-BENCHMARK(BM_PointsWindowPlot)->Unit(benchmark::kMicrosecond);
+// At the usual limit, and at the largest the 16-bit box takes.
+BENCHMARK(BM_PointsWindowPlot)->Arg(15)->Arg(32767)->Unit(benchmark::kMicrosecond);
 
 // The same plane and point straight into an image with one painter.
 void BM_FloorPointsWindowPlot(benchmark::State &state)
