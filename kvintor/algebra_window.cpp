@@ -44,7 +44,7 @@ using Row = OperationRow;
 } // namespace
 
 AlgebraWindow::AlgebraWindow(WindowSet &windows)
-    : Window("Form2", background), windows_(windows),
+    : Window("Form2", background, "Kvintor — алгебраический калькулятор"), windows_(windows),
       ui_(this, {
           // name, kind, caption, left, top, width, height, background, text, font, tooltip, tab
           {"Label7", K::Label, "АЛГЕБРАИЧЕСКИЙ  КАЛЬКУЛЯТОР", 1920, 480, 7095, 615, background, colour::red, {"Times New Roman", 20.25}},

@@ -19,7 +19,7 @@ const FontSpec serif1425 = {"Times New Roman", 14.25};
 } // namespace
 
 SelectionWindow::SelectionWindow(WindowSet &windows)
-    : Window("Form1", background), windows_(windows),
+    : Window("Form1", background, "Kvintor"), windows_(windows),
       ui_(this, {
           // name, kind, caption, left, top, width, height, background, text, font, tooltip, tab
           {"Label2", K::Label, "Kvintor", 4320, 480, 8775, 615, background, 0x008080FF, {"Times New Roman", 24, true}},

@@ -338,6 +338,43 @@ private slots:
         }
     }
 
+    // Written forms a pupil types, as the window reads them in the comma locale.
+    void typedForms_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("c");
+        QTest::newRow("3,5! rounds to 4") << "Option6" << "3,5" << "" << "24";
+        QTest::newRow("3.5! the other separator") << "Option6" << "3.5" << "" << "24";
+        QTest::newRow("blanks around") << "Option6" << " 3,5 " << "" << "24";
+        QTest::newRow("exponent") << "Option1" << "2,5e3" << "1E-1" << "2500,1";
+        QTest::newRow("-0 plus -0 is 0") << "Option1" << "-0" << "-0" << "0";
+        QTest::newRow("1/-0 has no number") << "Option7" << "-0" << "" << "";
+        QTest::newRow("tiny reciprocal leaves the range") << "Option7" << "1e-45" << "" << "";
+        QTest::newRow("largest float doubled") << "Option3" << "3,4028235e38" << "2" << "";
+        QTest::newRow("subnormal product") << "Option3" << "1e-20" << "1e-20" << "9,999946E-41";
+        QTest::newRow("7,5 mod 2") << "Option8" << "7,5" << "2" << "0";
+        QTest::newRow("6.5 mod 4") << "Option8" << "6.5" << "4" << "2";
+    }
+
+    void typedForms()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, c);
+        click(option.toUtf8().constData());
+        QTest::keyClicks(box(1), a);
+        if (box(2)->isVisible())
+            QTest::keyClicks(box(2), b);
+        box(3)->setText(QStringLiteral("old"));
+        click("Command1");
+        QCOMPARE(box(3)->text(), c);
+        QVERIFY(!box(1)->property("inputError").isValid());
+        QVERIFY(!box(2)->property("inputError").isValid());
+    }
+
     void dotLocale()
     {
         QLocale::setDefault(QLocale(QLocale::English));

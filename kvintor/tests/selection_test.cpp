@@ -152,6 +152,25 @@ private slots:
         QVERIFY(control<QRadioButton>("Form2", "Option1")->isChecked());
     }
 
+    // The return empties nothing: notes, boxes and the operation mode are as left.
+    void calculatorKeepsNotesAndMode()
+    {
+        click("Form1", "Option1");
+        click("Form1", "Command1");
+        click("Form2", "Option14");
+        control<QLineEdit>("Form2", "Text1")->setText(QStringLiteral("8"));
+        control<QLineEdit>("Form2", "Text2")->setText(QStringLiteral("2"));
+        click("Form2", "Command2");
+        click("Form1", "Command1");
+        QCOMPARE(control<QLabel>("Form2", "Label4")->text(), QStringLiteral("а - положительное число"));
+        QVERIFY(control<QLabel>("Form2", "Label4")->isVisible());
+        QCOMPARE(control<QLabel>("Form2", "Label5")->text(), QStringLiteral("b - положительное число"));
+        QVERIFY(control<QLabel>("Form2", "Label5")->isVisible());
+        QCOMPARE(control<QLineEdit>("Form2", "Text2")->text(), QStringLiteral("2"));
+        click("Form2", "Command1");
+        QCOMPARE(control<QLineEdit>("Form2", "Text3")->text(), QStringLiteral("3"));   // log to base 2 of 8
+    }
+
     void look()
     {
         const QString path = QDir::temp().filePath(QStringLiteral("kvintor_Form1.png"));
