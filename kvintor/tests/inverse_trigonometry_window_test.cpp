@@ -367,7 +367,10 @@ private slots:
         QVERIFY(p);
         QCOMPARE(p->pictureKey(), name);
         QCOMPARE(p->parentWidget()->objectName(), parent);
-        QCOMPARE(p->geometry(), QRect(place / 15, size / 15));
+        // Inside the picture box the places count from its inner corner, inside the border.
+        const QPoint corner = parent == "Picture1" ? picture()->contentsRect().topLeft() : QPoint();
+        QVERIFY(parent == "Form4" || !corner.isNull());
+        QCOMPARE(p->geometry(), QRect(place / 15 + corner, size / 15));
         QVERIFY(p->isVisible());
         // Transparent around the text: the right part of every strip paints nothing.
         const QImage image = p->picture();

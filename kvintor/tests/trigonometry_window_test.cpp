@@ -89,6 +89,30 @@ private slots:
         QCOMPARE(control<QLabel>("Form3", "Label22")->parentWidget(), picture(1));
     }
 
+    // The overlay labels stand from their picture's inner corner, inside its border, as the
+    // drawing under them does.
+    void overlaysCountFromTheInnerCorner_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QRect>("place");   // twips
+        QTest::newRow("sign table II") << "Label33" << 1 << QRect(120, 120, 615, 1455);
+        QTest::newRow("Cos") << "Label21" << 1 << QRect(10200, 5400, 495, 255);
+        QTest::newRow("Sin strip") << "Label27" << 2 << QRect(1920, 0, 255, 255);
+        QTest::newRow("Csc strip") << "Label32" << 5 << QRect(1920, 240, 495, 255);
+    }
+    void overlaysCountFromTheInnerCorner()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, picture);
+        QFETCH(QRect, place);
+        QLabel *l = control<QLabel>("Form3", label);
+        QCOMPARE(l->parentWidget(), ::picture(picture));
+        const QPoint corner = ::picture(picture)->contentsRect().topLeft();
+        QVERIFY(!corner.isNull());
+        QCOMPARE(l->geometry(), QRect(place.topLeft() / 15 + corner, place.size() / 15));
+    }
+
     void degreeMode_data()
     {
         QTest::addColumn<QString>("d");
