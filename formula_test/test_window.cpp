@@ -271,6 +271,7 @@ void TestWindow::showVerdict(Attempt attempt)
     nameBox->setText(QString());
     percentage_ = percentage(totalPoints_);
     setText("Label13", QStringLiteral("Ну что, ") + pupilName_ + QStringLiteral(", "));
+    fitOnOneLine(ui_.get<QLabel>("Label13"));   // a long full name stays whole
     setText("Label14", gradeMessage(taskPoints_, percentage_, attempt));
 }
 

@@ -20,6 +20,9 @@ namespace {
 const Style heading{"Times New Roman", 28, false, false, common::colour::black};
 const Style expression{"Times New Roman", 36, true, false, common::colour::red};
 const Style answer{"Times New Roman", 32, false, false, common::colour::black};
+// Task 7's fractions fill their tall pictures: the window squeezes them into narrow boxes.
+const Style fractionAnswer{"Times New Roman", 48, false, false, common::colour::black};
+constexpr int fractionTask = 7;
 
 constexpr int lists = 6;
 constexpr int taskCount = 9;
@@ -67,11 +70,11 @@ Picture statement(const Task &task, QSize size)
     return p;
 }
 
-Picture formulaPicture(const QString &markup, QSize size)
+Picture formulaPicture(const QString &markup, QSize size, const Style &style = answer)
 {
     Picture p = Picture::inPixels(size.width(), size.height());
     p.background = common::colour::white;
-    p.lines.push_back(centredIn(0, size.height(), margin, markup, answer));
+    p.lines.push_back(centredIn(0, size.height(), margin, markup, style));
     return p;
 }
 
@@ -125,7 +128,8 @@ Picture taskPicture(int list, int task)
         return statement(t, size);
     if (list == lists)
         return formulaPicture(t.hint, size);
-    return formulaPicture(t.options[size_t(list - 2)], size);
+    return formulaPicture(t.options[size_t(list - 2)], size,
+                          task == fractionTask ? fractionAnswer : answer);
 }
 
 const common::ImageList &imageList(int list)

@@ -42,6 +42,7 @@ private slots:
     void startWindow();
     void testWindowWithTaskOpen();
     void verdict();
+    void longNameInTheVerdict();
 };
 
 void LookTest::startWindow()
@@ -102,6 +103,22 @@ void LookTest::verdict()
                      qPrintable(message));
         }
     QVERIFY(control(QStringLiteral("Command12"))->isVisibleTo(window(QStringLiteral("Form2"))));
+}
+
+void LookTest::longNameInTheVerdict()
+{
+    // A long surname, name and patronymic stay whole on the verdict's one line.
+    auto program = formula_test::start();
+    run(QStringLiteral("type:Иванова-Петровская_Анастасия_Александровна start R1 R2 R3 R4 R5 R6 R7 R8 R9"));
+    auto *label = qobject_cast<QLabel *>(control(QStringLiteral("Label13")));
+    QCOMPARE(label->text(), QStringLiteral("Ну что, Иванова-Петровская Анастасия Александровна, "));
+    QVERIFY(!label->wordWrap());
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+    QCOMPARE(label->height(), common::twipsToPixels(375));
+    // The next pupil's short name is set in the full width again.
+    run(QStringLiteral("continue type:Оля start R1 R2 R3 R4 R5 R6 R7 R8 R9"));
+    QCOMPARE(label->text(), QStringLiteral("Ну что, Оля, "));
+    QCOMPARE(label->font().stretch(), 100);
 }
 
 QTEST_MAIN(LookTest)
