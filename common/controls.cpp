@@ -153,7 +153,10 @@ void Controls::build(const Control *first, const Control *last)
         }
         QWidget *w = make(row, parent);
         w->setObjectName(QString::fromUtf8(row.name));
-        w->setGeometry(twipsToPixels(row.left), twipsToPixels(row.top),
+        // A control inside a picture box stands from its inner corner, inside its border; one
+        // inside a frame stands from the frame's own corner.
+        const QPoint inner = qobject_cast<Surface *>(parent) ? parent->contentsRect().topLeft() : QPoint();
+        w->setGeometry(inner.x() + twipsToPixels(row.left), inner.y() + twipsToPixels(row.top),
                        twipsToPixels(row.width), twipsToPixels(row.height));
         w->setFont(toQFont(row.font));
         if (row.kind == Kind::Surface) {

@@ -48,11 +48,6 @@ ConstructionWindow::ConstructionWindow(WindowSet &windows, const char *name, con
       explanation_(ui_.get<QLabel>(frame.explanationName)), returnOrder_(frame.returnOrder)
 {
     setWindowTitle(QString::fromUtf8(frame.title));
-    // The overlay labels are placed from the inner corner of their picture, inside its border.
-    for (const char *label : {"Label3", frame.constructionLabel}) {
-        QWidget *w = ui_.widget(label);
-        w->move(w->pos() + w->parentWidget()->contentsRect().topLeft());
-    }
     setFirstFocus([this] { return ui_.firstInTabOrder(); });
     for (const StepButton &s : frame.steps) {
         auto *button = ui_.get<QPushButton>(s.name);

@@ -94,7 +94,6 @@ InverseTrigonometryWindow::InverseTrigonometryWindow(WindowSet &windows)
                     {4680, 720, 4680, 4080, colour::black, 2}});
     trigonometryStatusBar(this, "Обратные тригонометрические функции", "arcsin  arccos  arctg  arcctg");
     drawInversePictures(ui_);
-    placeInsideBorder(*ui_.get<Surface>("Picture1"));
     // The table's heads show its rules through them.
     for (const char *head : {"Label21", "Label5", "Label6"})
         ui_.widget(head)->setAutoFillBackground(false);

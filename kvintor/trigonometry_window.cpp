@@ -126,8 +126,6 @@ TrigonometryWindow::TrigonometryWindow(WindowSet &windows)
                     {3720, 3720, 5880, 3720, yellow, 2, "Line11"}});
     trigonometryStatusBar(this, "Тригонометрический калькулятор", "sin  cos  tg  ctg  sc  csc");
     drawRatioDefinitions();
-    for (const char *picture : {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5"})
-        placeInsideBorder(*ui_.get<Surface>(picture));
     // The triangle's letters show the window through them: the hypotenuse runs past "c".
     for (const char *letter : {"Label15", "Label16", "Label17", "Label18", "Label19", "Label20"})
         ui_.widget(letter)->setAutoFillBackground(false);

@@ -189,11 +189,4 @@ void drawInverseCircle(Surface &s, qint16 function, float v, float x)
     }
 }
 
-void placeInsideBorder(Surface &surface)
-{
-    const QPoint inner = surface.contentsRect().topLeft();
-    for (QWidget *child : surface.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        child->move(child->pos() + inner);
-}
-
 } // namespace kvintor

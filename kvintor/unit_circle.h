@@ -17,8 +17,4 @@ float drawAngleCircle(common::Surface &surface, float r);
 // the arc and (sine and cosine) the projection line of the angle x found for the value v.
 void drawInverseCircle(common::Surface &surface, qint16 function, float v, float x);
 
-// The labels and pictures inside a picture box stand from its inner corner, where its drawing
-// starts, not from the outer edge of its border: moves them in by the border's width.
-void placeInsideBorder(common::Surface &surface);
-
 } // namespace kvintor
