@@ -5,6 +5,7 @@
 #include "common/formula.h"
 #include "common/input.h"
 #include "common/numbers.h"
+#include "common/option_look.h"
 #include "common/picture_box.h"
 #include "common/plane.h"
 #include "common/surface.h"
@@ -79,13 +80,15 @@ void setSignFormula(const Controls &ui, const char *name, const char *markup, co
                                          QString::fromUtf8(key));
 }
 
-InequalityWindow::InequalityWindow(WindowSet &windows, const char *name, quint32 background,
+InequalityWindow::InequalityWindow(WindowSet &windows, const char *name, const char *title,
+                                   quint32 background,
                                    std::initializer_list<Control> rows, QStringList coefficients,
                                    bool square)
-    : Window(name, background), ui_(this, rows), windows_(windows),
+    : Window(name, background, title), ui_(this, rows), windows_(windows),
       coefficients_(std::move(coefficients)), square_(square)
 {
     surface()->setFillColour(colour::white);
+    standardIndicators(this);
     setFirstFocus([this] { return ui_.firstInTabOrder(); });
     bindChoice(ui_, {{"Option1", 1}, {"Option2", 2}}, sign_);
     connect(ui_.get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { plot(); });

@@ -53,7 +53,8 @@ public:
 
 protected:
     // coefficients: the boxes read in order, k, m (and l); square: f is of the second degree.
-    InequalityWindow(common::WindowSet &windows, const char *name, quint32 background,
+    InequalityWindow(common::WindowSet &windows, const char *name, const char *title,
+                     quint32 background,
                      std::initializer_list<common::Control> rows, QStringList coefficients,
                      bool square);
 

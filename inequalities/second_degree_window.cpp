@@ -13,7 +13,7 @@ const FontSpec sans18b = {"MS Sans Serif", 18, true};
 } // namespace
 
 SecondDegreeWindow::SecondDegreeWindow(WindowSet &windows)
-    : InequalityWindow(windows, "Form4", background, {
+    : InequalityWindow(windows, "Form4", "Ziruzevuror — неравенство второй степени", background, {
           // name, kind, caption, left, top, width, height, background, text, font, tooltip, tab, inside, look
           {"Picture1", K::Surface, nullptr, 240, 360, 11415, 10215, colour::white, colour::none, {"MS Sans Serif", 8.25, true}, nullptr, 2, nullptr, Bordered},
           {"Label7", K::Label, "Y", 6000, 120, 255, 375, colour::white, colour::none, sans18b, nullptr, -1, "Picture1", Hidden},

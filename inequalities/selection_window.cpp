@@ -2,6 +2,7 @@
 #include "program_bar.h"
 
 #include "common/choices.h"
+#include "common/option_look.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +22,7 @@ const FontSpec times1425 = {"Times New Roman", 14.25};
 } // namespace
 
 SelectionWindow::SelectionWindow(WindowSet &windows)
-    : Window("Form2", background), windows_(windows),
+    : Window("Form2", background, "Ziruzevuror"), windows_(windows),
       ui_(this, {
           // name, kind, caption, left, top, width, height, background, text, font, tooltip, tab
           {"Label2", K::Label, "ГРАФИЧЕСКОЕ  РЕШЕНИЕ  НЕРАВЕНСТВ", 2880, 600, 11295, 615, background, 0x00C0FFFF, {"MS Reference Serif", 24, true, true}, "Это название такое", -1, nullptr, NoWrap},
@@ -37,6 +38,8 @@ SelectionWindow::SelectionWindow(WindowSet &windows)
                    {{7200, 3720, 15480, 3720, frameGreen, 2},
                     {7200, 4440, 15480, 4440, frameGreen, 2}});
     addStatusBar(this, nullptr);
+    // On the dark green the option circles would vanish: they keep the desktop's white.
+    standardIndicators(this);
     // The free faces standing in for the titles' fonts run wider: a title keeps its one
     // line and grows to the right rather than losing its last word.
     for (const char *title : {"Label2", "Label4"}) {

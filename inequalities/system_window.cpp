@@ -3,6 +3,7 @@
 #include "program_bar.h"
 
 #include "common/choices.h"
+#include "common/option_look.h"
 #include "common/surface.h"
 
 #include <QLabel>
@@ -25,7 +26,7 @@ const QStringList emptiedOnReturn = {"Text1", "Text2", "Text3", "Text5", "Text4"
 } // namespace
 
 SystemWindow::SystemWindow(WindowSet &windows)
-    : Window("Form5", background), windows_(windows),
+    : Window("Form5", background, "Ziruzevuror — система неравенств"), windows_(windows),
       ui_(this, {
           // name, kind, caption, left, top, width, height, background, text, font, tooltip, tab, inside, look
           {"Picture1", K::Surface, nullptr, 240, 240, 11415, 10215, colour::white, colour::none, {"MS Sans Serif", 8.25, true}, nullptr, 6, nullptr, Bordered},
@@ -77,6 +78,7 @@ SystemWindow::SystemWindow(WindowSet &windows)
     setSignFormula(ui_, "Equation4", "y < ax^2 + bx + c", "y < ax² + bx + c");
 
     surface()->setFillColour(colour::white);
+    standardIndicators(this);
     setFirstFocus([this] { return ui_.firstInTabOrder(); });
     // The two frames keep the two groups apart.
     bindChoice(ui_, {{"Option1", 1}, {"Option2", 2}}, firstSign_);

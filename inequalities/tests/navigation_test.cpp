@@ -3,6 +3,8 @@
 #include "inequality_window.h"
 
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 class NavigationTest : public QObject
 {
@@ -20,6 +22,7 @@ private slots:
     void systemWindowReturns();
     void closeBoxOfProgramWindowReturns();
     void statusBars();
+    void optionCirclesShowOnEveryWindow();
 };
 
 void NavigationTest::startsWithTheSelectionWindow()
@@ -150,6 +153,30 @@ void NavigationTest::statusBars()
             else
                 QVERIFY(!panel->text().isEmpty());   // the time and the date
             QCOMPARE(panel->toolTip(), QString::fromUtf8(tips[i]));
+            // Every text shows whole inside its panel's frame.
+            const int used = QFontMetrics(panel->font()).horizontalAdvance(panel->text().trimmed());
+            QVERIFY2(panel->indent() + used <= panel->contentsRect().width(),
+                     qPrintable(panel->objectName() + QStringLiteral(" of ") + QLatin1String(form)));
+        }
+    }
+}
+
+void NavigationTest::optionCirclesShowOnEveryWindow()
+{
+    // The desktop draws an option's circle white whatever the button's background; on
+    // Form2's dark green a circle in the background colour could not be seen.
+    auto run = inequalities::start();
+    open(1);
+    for (const char *form : {"Form2", "Form3", "Form4", "Form5"}) {
+        for (QRadioButton *option : topLevel(form)->findChildren<QRadioButton *>()) {
+            if (option->isChecked())
+                continue;   // Form2's Option1, which opened Form3
+            QStyleOptionButton look;
+            look.initFrom(option);
+            const QRect circle = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator,
+                                                                 &look, option);
+            const QImage drawn = option->grab().toImage();
+            QCOMPARE(QColor(drawn.pixel(circle.center())), QColor(Qt::white));
         }
     }
 }
