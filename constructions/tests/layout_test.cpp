@@ -250,6 +250,37 @@ private slots:
         QCOMPARE(title->fontMetrics().height() <= title->contentsRect().height(), true);
     }
 
+    // The selection window opens with no construction chosen, though its first option has
+    // the focus; a construction window opens with the focus on step 1. The choice stays
+    // when the user comes back, so the confirm button opens the same window again.
+    void focusAndChoice()
+    {
+        for (int i = 1; i <= 6; ++i)
+            QVERIFY(!control<QAbstractButton>("Form1", QStringLiteral("Option%1").arg(i))->isChecked());
+        QCOMPARE(window("Form1")->focusWidget(), control<QWidget>("Form1", "Option1"));
+        control<QAbstractButton>("Form1", "Option5")->click();
+        control<QAbstractButton>("Form1", "Command1")->click();
+        QCOMPARE(window("Form6")->focusWidget(), control<QWidget>("Form6", "Command1"));
+        control<QAbstractButton>("Form6", "Command8")->click();
+        QVERIFY(control<QAbstractButton>("Form1", "Option5")->isChecked());
+        control<QAbstractButton>("Form1", "Command1")->click();
+        QVERIFY(window("Form6")->isVisible());
+    }
+
+    // The green hatched rectangle behind the options, under them and never in the way.
+    void frameBehindTheOptions()
+    {
+        auto *shape = control<QWidget>("Form1", "Shape3");
+        QVERIFY(shape);
+        QCOMPARE(shape->geometry(), pixels(7680, 2880, 5415, 3975));
+        QVERIFY(shape->testAttribute(Qt::WA_TransparentForMouseEvents));
+        const QImage look = window("Form1")->grab().toImage();
+        QCOMPARE(common::toColourNumber(look.pixelColor(shape->geometry().topLeft())), 0x0000C000u);
+        QVERIFY(window("Form1")->childAt(shape->geometry().center()) != shape);   // between two options
+        auto *option = control<QWidget>("Form1", "Option4");
+        QCOMPARE(window("Form1")->childAt(option->geometry().center()), option);
+    }
+
     void statusBar()
     {
         const struct { const char *text; int twips; } panels[] = {
