@@ -3,11 +3,10 @@
 
 #include "common/status_bar.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <algorithm>
 
 namespace constructions {
 
@@ -36,10 +35,17 @@ SelectionWindow::SelectionWindow(WindowSet &windows)
       })
 {
     setWindowTitle(QStringLiteral("Vavivezoda"));
-    // The title stands on one line, however wide the substituted font sets it.
+    // The title stands on one line in its box: the free face sets it a little wider than
+    // the one it was laid out in, so it is narrowed until it fits.
     auto *title = ui_.get<QLabel>("Label2");
     title->setWordWrap(false);
-    title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
+    QFont narrowed = title->font();
+    for (int stretch = 100; stretch > 80; --stretch) {
+        narrowed.setStretch(stretch);
+        if (QFontMetrics(narrowed).horizontalAdvance(title->text()) <= title->contentsRect().width())
+            break;
+    }
+    title->setFont(narrowed);
     addDecorations(this, {{Shape::Rectangle, 7680, 2880, 5415, 3975, frameGreen, 2, frameGreen,
                            "Shape3", Qt::DiagCrossPattern}});
     new StatusBar(this, "StatusBar1",
