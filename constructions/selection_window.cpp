@@ -1,6 +1,7 @@
 #include "selection_window.h"
 #include "construction_window.h"
 
+#include "common/fit_text.h"
 #include "common/status_bar.h"
 
 #include <QFontMetrics>
@@ -37,15 +38,7 @@ SelectionWindow::SelectionWindow(WindowSet &windows)
     setWindowTitle(QStringLiteral("Vavivezoda"));
     // The title stands on one line in its box: the free face sets it a little wider than
     // the one it was laid out in, so it is narrowed until it fits.
-    auto *title = ui_.get<QLabel>("Label2");
-    title->setWordWrap(false);
-    QFont narrowed = title->font();
-    for (int stretch = 100; stretch > 80; --stretch) {
-        narrowed.setStretch(stretch);
-        if (QFontMetrics(narrowed).horizontalAdvance(title->text()) <= title->contentsRect().width())
-            break;
-    }
-    title->setFont(narrowed);
+    fitOnOneLine(ui_.get<QLabel>("Label2"));
     addDecorations(this, {{Shape::Rectangle, 7680, 2880, 5415, 3975, frameGreen, 2, frameGreen,
                            "Shape3", Qt::DiagCrossPattern}});
     new StatusBar(this, "StatusBar1",

@@ -3,6 +3,7 @@
 #include "pictures/pictures.h"
 
 #include "common/numbers.h"
+#include "common/fit_text.h"
 #include "common/picture_box.h"
 #include "common/surface.h"
 
@@ -41,20 +42,6 @@ const char *const answerPictures[] = {"Image2", "Image3", "Image4", "Image5"};
 const char *const taskArea[] = {"Label2", "Image1", "Image2", "Image3", "Image4", "Image5",
                                 "Option1", "Option2", "Option3", "Option4", "Command10"};
 
-// The free fonts run wider than the faces these captions were laid out in: a one-line
-// caption that would overflow its box is narrowed until it fits, never wrapped or cut.
-void fitOnOneLine(QLabel *label)
-{
-    label->setWordWrap(false);
-    QFont font = label->font();
-    const int room = label->contentsRect().width();
-    for (int stretch = 100; stretch > 50; stretch -= 2) {
-        font.setStretch(stretch);
-        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room)
-            break;
-    }
-    label->setFont(font);
-}
 } // namespace
 
 TestWindow::TestWindow(WindowSet &windows)

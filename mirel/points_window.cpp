@@ -1,6 +1,7 @@
 #include "points_window.h"
 #include "navigation.h"
 
+#include "common/axis_limit.h"
 #include "common/input.h"
 #include "common/plane.h"
 #include "common/surface.h"
@@ -72,14 +73,9 @@ void PointsWindow::plot()
     const auto y = readFloat(ui_.get<QLineEdit>("Text2"));
     if (!y)
         return;
-    auto *limitBox = ui_.get<QLineEdit>("Text5");
-    const auto n = readInt16(limitBox);
+    const auto n = readAxisLimit(ui_.get<QLineEdit>("Text5"), 32768);   // any 16-bit limit but 0
     if (!n)
         return;
-    if (*n == 0) {   // a plane without extent
-        markBadInput(limitBox, QString::fromUtf8(enterNumber));
-        return;
-    }
 
     QLineEdit *messages[] = {ui_.get<QLineEdit>("Text3"), ui_.get<QLineEdit>("Text4"),
                              ui_.get<QLineEdit>("Text6"), ui_.get<QLineEdit>("Text7")};

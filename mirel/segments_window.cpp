@@ -2,6 +2,8 @@
 #include "example_figure.h"
 #include "navigation.h"
 
+#include "common/axis_limit.h"
+#include "common/fit_text.h"
 #include "common/input.h"
 #include "common/plane.h"
 #include "common/surface.h"
@@ -27,6 +29,7 @@ const FontSpec sans135b = {"MS Sans Serif", 13.5, true};
 const FontSpec sans18 = {"MS Sans Serif", 18};
 const FontSpec times12 = {"Times New Roman", 12};
 constexpr const char *enter = "Введите число!";
+constexpr int wholeRange = 32768;   // every 16-bit limit but 0
 
 // The eight range checks in their order: which coordinate (X1, Y1, X2, Y2), which bound,
 // the box and its message.
@@ -46,31 +49,6 @@ constexpr RangeCheck rangeChecks[] = {
     {3, true, "Text12", "Y2>Ymax - замените!"},
     {3, false, "Text13", "Y2<Ymin - замените!"},
 };
-// An axis limit or example scale: a 16-bit integer other than 0, whose plane has no extent.
-std::optional<qint16> readPlaneLimit(QLineEdit *box)
-{
-    const auto n = readInt16(box);
-    if (n && *n == 0) {
-        markBadInput(box, QString::fromUtf8(enter));
-        return std::nullopt;
-    }
-    return n;
-}
-
-// The free serif runs a little wider than the face the title was laid out in: narrowed
-// until its wrapped lines fit the box, so that no line is cut off.
-void fitWrapped(QLabel *label)
-{
-    QFont font = label->font();
-    const QRect room = label->contentsRect();
-    for (int stretch = 100; stretch > 80; stretch -= 1) {
-        font.setStretch(stretch);
-        const QRect needed = QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, label->text());
-        if (needed.height() <= room.height() && needed.width() <= room.width())
-            break;
-    }
-    label->setFont(font);
-}
 } // namespace
 
 SegmentsWindow::SegmentsWindow(WindowSet &windows)
@@ -139,7 +117,7 @@ void SegmentsWindow::hideCaptions()
 
 void SegmentsWindow::plot()
 {
-    const auto n = readPlaneLimit(ui_.get<QLineEdit>("Text5"));
+    const auto n = readAxisLimit(ui_.get<QLineEdit>("Text5"), wholeRange);
     if (!n)
         return;
     float v[4];   // X1, Y1, X2, Y2
@@ -198,7 +176,7 @@ void SegmentsWindow::drawExample()
 {
     Surface &s = *surface();
     // The scale is read before the clear, so that a bad scale keeps the drawing.
-    const auto scale = readPlaneLimit(ui_.get<QLineEdit>("Text14"));
+    const auto scale = readAxisLimit(ui_.get<QLineEdit>("Text14"), wholeRange);
     if (!scale)
         return;
     PlaneParams plane;

@@ -201,7 +201,11 @@ private slots:
         const Row &r = rows[row];
         QWidget *w = control<QWidget>(r.form, r.name);
         QVERIFY(w);
-        QCOMPARE(w->geometry(), QRect(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height)));
+        // Inside a picture box a control stands from the box's inner corner, inside its border.
+        const QPoint inner = qobject_cast<common::Surface *>(w->parentWidget())
+                                 ? w->parentWidget()->contentsRect().topLeft() : QPoint();
+        QCOMPARE(w->geometry(), QRect(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height))
+                                    .translated(inner));
         if (r.text)
             QCOMPARE(textOf(w), QString::fromUtf8(r.text));
         if (r.tooltip)
