@@ -56,8 +56,13 @@ QString shownFault()
                 text = edit->text();
                 if (typed.value(edit) == text)
                     continue;
-            } else if (auto *label = qobject_cast<QLabel *>(w))
+            } else if (auto *label = qobject_cast<QLabel *>(w)) {
                 text = label->text();
+                // A label may repeat what the pupil typed (the verdict names the pupil).
+                for (const QString &own : std::as_const(typed))
+                    if (!own.trimmed().isEmpty())
+                        text.replace(own, QStringLiteral(" "));
+            }
             if (bad.match(text).hasMatch() || text.trimmed() == QLatin1String("-0"))
                 return w->window()->objectName() + "/" + w->objectName() + ": " + text;
         }
