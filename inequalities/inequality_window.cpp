@@ -55,12 +55,8 @@ void shade(Surface &s, qint16 limit, const Boundary &f, Side side, float step, q
 std::optional<qint16> readPlotInput(const Controls &ui, const QStringList &coefficients,
                                     float *values)
 {
-    for (int i = 0; i < coefficients.size(); ++i) {
-        const auto v = readFloat(ui.get<QLineEdit>(qPrintable(coefficients[i])));
-        if (!v)
-            return std::nullopt;
-        values[i] = *v;
-    }
+    if (!readFloats(ui, coefficients, values))
+        return std::nullopt;
     return readAxisLimit(ui.get<QLineEdit>("Text5"), axisLimitBound);
 }
 

@@ -74,14 +74,7 @@ LineParabolaWindow::LineParabolaWindow(WindowSet &windows)
     surface()->setFillColour(colour::white);
     setFirstFocus([this] { return ui_.firstInTabOrder(); });
     connect(ui_.get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { analyse(); });
-    connect(ui_.get<QPushButton>("Command2"), &QPushButton::clicked, this, [this] {
-        hideCaptions(ui_);
-        returnToSelection(windows_, 7);
-    });
-    connect(ui_.get<QPushButton>("Command3"), &QPushButton::clicked, this, [this] {
-        hideCaptions(ui_);
-        showOnly(windows_, 7);
-    });
+    connectLeaveButtons(this, ui_, windows_, 7);
 }
 
 Surface *LineParabolaWindow::surface() const

@@ -121,13 +121,8 @@ void SegmentsWindow::plot()
     if (!n)
         return;
     float v[4];   // X1, Y1, X2, Y2
-    const char *inputs[] = {"Text1", "Text2", "Text3", "Text4"};
-    for (int i = 0; i < 4; ++i) {
-        const auto c = readFloat(ui_.get<QLineEdit>(inputs[i]));
-        if (!c)
-            return;
-        v[i] = *c;
-    }
+    if (!readFloats(ui_, {"Text1", "Text2", "Text3", "Text4"}, v))
+        return;
 
     for (const RangeCheck &check : rangeChecks)
         ui_.get<QLineEdit>(check.box)->clear();

@@ -68,14 +68,7 @@ TwoLinesWindow::TwoLinesWindow(WindowSet &windows)
     surface()->setFillColour(colour::white);
     setFirstFocus([this] { return ui_.firstInTabOrder(); });
     connect(ui_.get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { analyse(); });
-    connect(ui_.get<QPushButton>("Command2"), &QPushButton::clicked, this, [this] {
-        hideCaptions(ui_);
-        returnToSelection(windows_, 7);
-    });
-    connect(ui_.get<QPushButton>("Command3"), &QPushButton::clicked, this, [this] {
-        hideCaptions(ui_);
-        showOnly(windows_, 6);
-    });
+    connectLeaveButtons(this, ui_, windows_, 6);
 }
 
 Surface *TwoLinesWindow::surface() const
@@ -86,13 +79,8 @@ Surface *TwoLinesWindow::surface() const
 void TwoLinesWindow::analyse()
 {
     float v[4];
-    const char *boxes[] = {"Text1", "Text2", "Text3", "Text4"};
-    for (int i = 0; i < 4; ++i) {
-        const auto read = readFloat(ui_.get<QLineEdit>(boxes[i]));
-        if (!read)
-            return;   // the box is marked; nothing is drawn
-        v[i] = *read;
-    }
+    if (!readFloats(ui_, {"Text1", "Text2", "Text3", "Text4"}, v))
+        return;   // the box is marked; nothing is drawn
     const float a = v[0], b = v[1], c = v[2], d = v[3];
     const auto n = readAxisLimit(ui_.get<QLineEdit>("Text5"), axisLimitBound);
     if (!n)
