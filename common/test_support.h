@@ -1,6 +1,7 @@
 #pragma once
 // What the tests of every program use to drive windows as a user would.
 #include <QApplication>
+#include <QStringList>
 #include <QWidget>
 
 namespace common::testing {
@@ -20,6 +21,17 @@ T *control(const QString &windowName, const QString &controlName)
 {
     QWidget *w = window(windowName);
     return w ? w->findChild<T *>(controlName) : nullptr;
+}
+
+// The lines of a surface's operation record for one kind of operation ("line", "point", ...).
+inline QStringList operationsOf(const QStringList &record, const QString &kind)
+{
+    QStringList found;
+    const QString head = kind + QLatin1Char(' ');
+    for (const QString &line : record)
+        if (line.startsWith(head))
+            found << line;
+    return found;
 }
 
 } // namespace common::testing

@@ -1,23 +1,16 @@
 // The coordinate plane routine with its parameters, straight on a surface.
 #include "common/plane.h"
+#include "common/test_support.h"
 
 #include <QtTest>
 
 using common::PlaneParams;
 using common::Surface;
+using common::testing::operationsOf;
 
 class PlaneTest : public QObject
 {
     Q_OBJECT
-
-    static QStringList starting(const QStringList &record, const QString &prefix)
-    {
-        QStringList out;
-        for (const QString &line : record)
-            if (line.startsWith(prefix))
-                out << line;
-        return out;
-    }
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian)); }
@@ -50,9 +43,9 @@ private slots:
         QCOMPARE(record.mid(0, 4), QStringList({"scale " + m + " " + n + " " + n + " " + m, "width 2",
                                                 "line 0 " + m + " 0 " + n + " 0 2",
                                                 "line " + m + " 0 " + n + " 0 0 2"}));
-        QCOMPARE(starting(record, "point ").size(), 2 * passes);
-        QCOMPARE(starting(record, "text ").size(), 2 * passes);
-        QCOMPARE(starting(record, "line ").size(), 2 + 2 * passes);
+        QCOMPARE(operationsOf(record, "point").size(), 2 * passes);
+        QCOMPARE(operationsOf(record, "text").size(), 2 * passes);
+        QCOMPARE(operationsOf(record, "line").size(), 2 + 2 * passes);
         if (passes == 0) {
             // Mirrored: x grows to the left and y downward; the axes still stand.
             QVERIFY(s.toPixel(1, 1).x() < s.toPixel(0, 0).x());
@@ -67,8 +60,8 @@ private slots:
         QCOMPARE(record.at(6), QString("point 0 %1 0 2").arg(m));
         QCOMPARE(record.at(8), QStringLiteral("width 1"));
         QCOMPARE(record.at(9), QString("line %1 %1 %1 %2 0 1").arg(m, n));   // vertical first
-        QCOMPARE(starting(record, "point ").last(), QString("point 0 %1 0 1").arg(n));
-        QCOMPARE(starting(record, "text ").count(QStringLiteral("text  0  0")), 2);
+        QCOMPARE(operationsOf(record, "point").last(), QString("point 0 %1 0 1").arg(n));
+        QCOMPARE(operationsOf(record, "text").count(QStringLiteral("text  0  0")), 2);
     }
 
     void clearAndBlackFirst()

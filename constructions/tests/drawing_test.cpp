@@ -5,6 +5,7 @@
 
 #include "common/style.h"
 #include "common/surface.h"
+#include "common/test_support.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -27,14 +28,6 @@ private:
         constructions::setUpPicture(*s, 100);
         s->setProperty("recording", true);
         return s;
-    }
-    static QStringList kind(const QStringList &ops, const QString &prefix)
-    {
-        QStringList out;
-        for (const QString &op : ops)
-            if (op.startsWith(prefix))
-                out.append(op);
-        return out;
     }
     // Ink (anything but white) within `reach` pixels of a device point of the surface.
     static bool inkNear(const Surface &s, QPointF device, int reach = 1)
@@ -87,7 +80,7 @@ private slots:
         const long long made = alongX ? constructions::growingLineX(*s, 25, 50, from, to)
                                       : constructions::growingLineY(*s, 55, 5, from, to);
         QCOMPARE(made, passes);
-        const QStringList lines = kind(s->operations(), "line ");
+        const QStringList lines = common::testing::operationsOf(s->operations(), "line");
         QCOMPARE(lines.size(), passes);
         if (passes > 0) {
             QCOMPARE(lines.last(), last);
@@ -125,7 +118,7 @@ private slots:
         auto s = surface();
         s->setPenWidth(1);
         QCOMPARE(constructions::growingArc(*s, 25, 50, 50, start, from, to), passes);
-        const QStringList arcs = kind(s->operations(), "arc ");
+        const QStringList arcs = common::testing::operationsOf(s->operations(), "arc");
         QCOMPARE(arcs.size(), passes);
         // every pass redraws the arc from the same start angle
         const QString from32 = QString::number(double(float(from)), 'g', 9);
@@ -138,7 +131,7 @@ private slots:
     {
         auto s = surface();
         QCOMPARE(constructions::finalStroke(*s, 29, 71, 95, 30, 30000), 30001);
-        const QStringList lines = kind(s->operations(), "line ");
+        const QStringList lines = common::testing::operationsOf(s->operations(), "line");
         QCOMPARE(lines.size(), 30001);
         QCOMPARE(lines.first(), QStringLiteral("line 29 71 29 71 0 3"));   // zero length
         QCOMPARE(lines.last(), QStringLiteral("line 29 71 95 30 0 3"));    // exactly at the end

@@ -37,7 +37,7 @@ QStringList outputs()
 
 QStringList ops(const QString &name)
 {
-    return picture()->operations().filter(QRegularExpression(QStringLiteral("^%1 ").arg(name)));
+    return common::testing::operationsOf(picture()->operations(), name);
 }
 
 struct Prompt {

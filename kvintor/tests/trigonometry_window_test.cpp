@@ -35,7 +35,7 @@ QStringList results()
 // Lines of a record that start with the operation's name.
 QStringList ops(Surface *s, const QString &name)
 {
-    return s->operations().filter(QRegularExpression(QStringLiteral("^%1 ").arg(name)));
+    return common::testing::operationsOf(s->operations(), name);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ class LineParabolaWindowTest : public QObject
     }
     QStringList lines(const QString &prefix)
     {
-        return plane()->operations().filter(QRegularExpression("^" + prefix + " "));
+        return common::testing::operationsOf(plane()->operations(), prefix);
     }
 
 private slots:

@@ -41,7 +41,7 @@ class PointsWindowTest : public QObject
     }
     QStringList operations(const QString &prefix)
     {
-        return plane()->operations().filter(QRegularExpression("^" + prefix + " "));
+        return common::testing::operationsOf(plane()->operations(), prefix);
     }
 
 private slots:

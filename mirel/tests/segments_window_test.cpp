@@ -88,7 +88,7 @@ class SegmentsWindowTest : public QObject
     }
     QStringList operations(const QString &prefix)
     {
-        return plane()->operations().filter(QRegularExpression("^" + prefix + " "));
+        return common::testing::operationsOf(plane()->operations(), prefix);
     }
     bool captionsShown() { return label("Label5")->isVisible() && label("Label7")->isVisible(); }
     bool captionsHidden() { return !label("Label5")->isVisible() && !label("Label7")->isVisible(); }

@@ -38,7 +38,7 @@ class TwoLinesWindowTest : public QObject
     }
     QStringList lines(const QString &prefix)
     {
-        return plane()->operations().filter(QRegularExpression("^" + prefix + " "));
+        return common::testing::operationsOf(plane()->operations(), prefix);
     }
 
 private slots:
