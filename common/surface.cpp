@@ -133,6 +133,9 @@ void Surface::resizeEvent(QResizeEvent *event)
 void Surface::paintEvent(QPaintEvent *event)
 {
     endPainter();
+    // What is drawn from here on needs a repaint of its own, whoever painted this one: the
+    // scheduled repaint after a handler as much as an explicit present.
+    dirty_ = false;
     QPainter p(this);
     p.drawImage(contentsRect().topLeft(), image_);
     p.end();
