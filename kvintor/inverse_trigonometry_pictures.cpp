@@ -1,6 +1,5 @@
 #include "inverse_trigonometry_pictures.h"
 
-#include "common/formula.h"
 #include "common/picture_box.h"
 
 #include <initializer_list>
@@ -20,8 +19,8 @@ struct TextLine {
     const char *text;
 };
 
-void drawPicture(const Controls &ui, const char *name, double heightMm,
-                 std::initializer_list<TextLine> lines)
+// A strip of text lines in Calibri, as every picture of the window is.
+formula::Picture strip(double heightMm, std::initializer_list<TextLine> lines)
 {
     const auto units = [](double mm) { return mm / 25.4 * unitsPerInch; };
     formula::Picture picture = formula::Picture::inUnits(units(stripWidth), units(heightMm), unitsPerInch);
@@ -29,6 +28,11 @@ void drawPicture(const Controls &ui, const char *name, double heightMm,
     for (const TextLine &line : lines)
         picture.lines.push_back({line.baseline, 0, QString::fromUtf8(line.text),
                                  formula::Style{QStringLiteral("Calibri"), line.points}});
+    return picture;
+}
+
+void drawPicture(const Controls &ui, const char *name, const formula::Picture &picture)
+{
     ui.get<PictureBox>(name)->setPicture(formula::render(picture), QString::fromUtf8(name));
 }
 
@@ -36,10 +40,20 @@ void drawPicture(const Controls &ui, const char *name, double heightMm,
 void drawLine(const Controls &ui, const char *name, double heightMm, double baseline,
               double points, const char *text)
 {
-    drawPicture(ui, name, heightMm, {{baseline, points, text}});
+    drawPicture(ui, name, strip(heightMm, {{baseline, points, text}}));
 }
 
 } // namespace
+
+formula::Picture inverseNote()
+{
+    // arcsc X is the angle whose cosine is 1/X, arccsc X the one whose sine is 1/X.
+    return strip(54.29, {{54, 14, "ПРИМЕЧАНИЕ:"},
+                         {178, 14, "При вычислении arcsc X и arccsc X"},
+                         {301, 14, "воспользуйтесь соотношениями"},
+                         {434, 16, "cos X = 1/sc X      →      arcsc X = arccos (1/X)"},
+                         {569, 16, "sin X = 1/csc X      →      arccsc X = arcsin (1/X)"}});
+}
 
 void drawInversePictures(const Controls &ui)
 {
@@ -53,12 +67,7 @@ void drawInversePictures(const Controls &ui)
     range("Image1", "+∞ > ctg X > -∞");
     range("Image7", "0 < arcctg X < +π");
 
-    drawPicture(ui, "Image9", 54.29,
-                {{54, 14, "ПРИМЕЧАНИЕ:"},
-                 {178, 14, "При вычислении arcsc X и arccsc X"},
-                 {301, 14, "воспользуйтесь соотношениями"},
-                 {434, 16, "cos X = 1/sc X      →      arcsc X = arccos (1/sc X)"},
-                 {569, 16, "sin X = 1/csc X      →      arccsc X = arcsin (1/csc X)"}});
+    drawPicture(ui, "Image9", inverseNote());
 
     const auto angle = [&](const char *name, const char *text) { drawLine(ui, name, 16.40, 102, 26, text); };
     angle("Image10", "0");

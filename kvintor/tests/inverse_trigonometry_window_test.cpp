@@ -2,6 +2,7 @@
 // confirm button, the value typed into the input box, the angle in radians and in degrees,
 // minutes and seconds, the unit circle picture through its operation record, the text
 // pictures, bad and cancelled answers and the window's look.
+#include "kvintor/inverse_trigonometry_pictures.h"
 #include "kvintor/program.h"
 
 #include "common/picture_box.h"
@@ -376,6 +377,67 @@ private slots:
         const QImage image = p->picture();
         QCOMPARE(qAlpha(image.pixel(image.width() - 2, image.height() / 2)), 0);
         QVERIFY(p->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    // The note on arcsc X and arccsc X: its lines as they read, and as they are drawn: one
+    // band of ink about each line's baseline, as wide as the line's text in its style, the
+    // two identities in the same look as each other.
+    void inverseNote()
+    {
+        const QStringList texts = {
+            "ПРИМЕЧАНИЕ:", "При вычислении arcsc X и arccsc X", "воспользуйтесь соотношениями",
+            "cos X = 1/sc X      →      arcsc X = arccos (1/X)",
+            "sin X = 1/csc X      →      arccsc X = arcsin (1/X)"};
+        const double baselines[] = {54, 178, 301, 434, 569};
+        const double points[] = {14, 14, 14, 16, 16};
+        const common::formula::Picture note = kvintor::inverseNote();
+        QVERIFY(!note.formulaMode);
+        QCOMPARE(int(note.lines.size()), 5);
+        for (int i = 0; i < 5; ++i) {
+            const common::formula::Line &line = note.lines[i];
+            QCOMPARE(line.markup, texts[i]);
+            QCOMPARE(line.baseline, baselines[i]);
+            QCOMPARE(line.indent, 0.0);
+            QVERIFY(line.align == common::formula::Align::Left && line.mode == common::formula::Mode::Picture);
+            QVERIFY(line.hasStyle);
+            QCOMPARE(line.style.face, QStringLiteral("Calibri"));
+            QCOMPARE(line.style.points, points[i]);
+            QVERIFY(!line.style.bold && !line.style.italic && line.style.colour == 0);
+        }
+
+        const QImage image = control<common::PictureBox>("Form4", "Image9")->picture();
+        QCOMPARE(image.size(), note.size);
+        const auto ink = [&](int x, int y) { return qAlpha(image.pixel(x, y)) > 100; };
+        QList<QPair<int, int>> bands;
+        // First and last row of each run of inked rows; an accent a row or two above its
+        // letter (the breve of й) belongs to the letter's line.
+        for (int y = 0; y < image.height(); ++y) {
+            bool inked = false;
+            for (int x = 0; x < image.width() && !inked; ++x)
+                inked = ink(x, y);
+            if (inked && (bands.isEmpty() || bands.last().second < y - 3))
+                bands.append({y, y});
+            else if (inked)
+                bands.last().second = y;
+        }
+        QCOMPARE(bands.size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            const auto [top, bottom] = bands[i];
+            const double baseline = baselines[i] * 96 / 300;
+            QVERIFY2(top < baseline && baseline < bottom + 2, qPrintable(texts[i]));
+            int left = image.width(), right = -1;
+            for (int y = top; y <= bottom; ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (ink(x, y)) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            const double width = common::formula::measure(texts[i], note.lines[i].style, false).width;
+            QVERIFY2(left <= 2, qPrintable(texts[i]));
+            QVERIFY2(std::abs(right + 1 - width) <= 3, qPrintable(QStringLiteral("%1: ink %2, text %3").arg(texts[i]).arg(right + 1).arg(width)));
+        }
+        const int height4 = bands[3].second - bands[3].first, height5 = bands[4].second - bands[4].first;
+        QVERIFY(std::abs(height4 - height5) <= 1);
     }
 
     void axisNamesSurviveTheDrawing()
