@@ -4,12 +4,25 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace common {
+
+namespace {
+
+bool isLock(Panel::Kind kind) { return kind == Panel::CapsLock || kind == Panel::NumLock; }
+
+} // namespace
+
+LockLook lockLook(Panel::Kind kind, Locks locks)
+{
+    if (kind == Panel::CapsLock)
+        return {QStringLiteral("CAPS"), locks.caps};
+    return {QStringLiteral("NUM"), locks.num};
+}
 
 StatusBar::StatusBar(QWidget *window, const char *name, std::initializer_list<Panel> panels,
                      FontSpec font, int heightTwips)
@@ -21,6 +34,11 @@ StatusBar::StatusBar(QWidget *window, const char *name, std::initializer_list<Pa
     // The desktop's own colours, whatever the window's background.
     setBackground(this, colour::buttonFace);
     setForeground(this, colour::windowText);
+    // A lock panel is greyed while its lock is off: the desktop's own disabled text colour.
+    QPalette greyed = palette();
+    greyed.setColor(QPalette::Disabled, QPalette::WindowText,
+                    QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+    setPalette(greyed);
     int x = 0, index = 1;
     for (const Panel &panel : panels) {
         auto *label = new QLabel(this);
@@ -37,18 +55,27 @@ StatusBar::StatusBar(QWidget *window, const char *name, std::initializer_list<Pa
             label->setToolTip(QString::fromUtf8(panel.tooltip));
         if (panel.kind == Panel::Text && panel.text)
             label->setText(QString::fromUtf8(panel.text));
-        if (panel.kind == Panel::CapsLock)
-            label->setText(QStringLiteral("CAPS"));
-        if (panel.kind == Panel::NumLock)
-            label->setText(QStringLiteral("NUM"));
         panels_.append({panel.kind, label});
     }
     window->installEventFilter(this);
-    qApp->installEventFilter(this);
     connect(&clock_, &QTimer::timeout, this, &StatusBar::tick);
     clock_.start(1000);
     tick();
     dock();
+    if (std::any_of(panels.begin(), panels.end(), [](const Panel &panel) { return isLock(panel.kind); })) {
+        connect(&LockKeys::instance(), &LockKeys::changed, this, &StatusBar::showLocks);
+        showLocks(LockKeys::instance().locks());
+    }
+}
+
+void StatusBar::showLocks(Locks locks)
+{
+    for (const auto &[kind, label] : panels_)
+        if (isLock(kind)) {
+            const LockLook look = lockLook(kind, locks);
+            label->setText(look.text);
+            label->setEnabled(look.enabled);
+        }
 }
 
 void StatusBar::dock()
@@ -70,9 +97,6 @@ void StatusBar::tick()
             text = locale.toString(now.date(), QLocale::ShortFormat);
         if (text != label->text())
             label->setText(text);
-        // The lock panels are greyed while the lock is off.
-        if (kind == Panel::CapsLock || kind == Panel::NumLock)
-            label->setEnabled(kind == Panel::CapsLock ? caps_ : num_);
     }
 }
 
@@ -80,15 +104,6 @@ bool StatusBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         dock();
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_CapsLock)
-            caps_ = !caps_;
-        if (key == Qt::Key_NumLock)
-            num_ = !num_;
-        if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock)
-            tick();
-    }
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The status bar along the bottom of a window: fixed panels of time, date, text, Caps Lock,
 // Num Lock or nothing. Each panel is a child QLabel named Panel1 ... PanelN.
+#include "lock_keys.h"
 #include "style.h"
 
 #include <QLabel>
@@ -20,6 +21,14 @@ struct Panel {
     int width = 2540;                // hundredths of a millimetre
 };
 
+// How a lock panel shows its lock: always its name, black while the lock is on and greyed
+// while it is off.
+struct LockLook {
+    QString text;
+    bool enabled = false;
+};
+LockLook lockLook(Panel::Kind kind, Locks locks);
+
 class StatusBar : public QWidget
 {
 public:
@@ -33,10 +42,10 @@ protected:
 private:
     void tick();
     void dock();
+    void showLocks(Locks locks);
 
     QList<QPair<Panel::Kind, QLabel *>> panels_;
     QTimer clock_;
-    bool caps_ = false, num_ = false;
 };
 
 } // namespace common

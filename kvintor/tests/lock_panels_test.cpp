@@ -1,0 +1,159 @@
+// The Caps Lock and Num Lock panels of Kvintor's two calculator windows that carry them.
+// Under an X server they show the keyboard's real locks, as the program found them at start
+// and as another client changes them; elsewhere they follow the lock keys pressed in the
+// program. Either way the panel reads CAPS or NUM, black while the lock is on, greyed while
+// it is off.
+#include "kvintor/program.h"
+
+#include "common/lock_keys.h"
+#include "common/test_support.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+// After every Qt header: Xlib defines macros such as KeyPress and None.
+#include <X11/XKBlib.h>
+#include <X11/keysym.h>
+
+using common::testing::control;
+
+namespace {
+
+QLabel *panel(const char *window, int n)
+{
+    return control<QLabel>(window, QStringLiteral("Panel%1").arg(n));
+}
+
+// Shown black (on) or greyed (off): the darkest pixel of the panel's text.
+bool black(QLabel *label)
+{
+    const QImage image = label->grab().toImage();
+    int darkest = 255;
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 3; x < image.width() - 3; ++x)
+            darkest = std::min(darkest, QColor(image.pixel(x, y)).lightness());
+    return darkest < 60;
+}
+
+// What both windows' lock panels show: CAPS and NUM, each on or off, as flags and as looks.
+QString panels()
+{
+    QStringList shown;
+    for (const char *window : {"Form3", "Form4"})
+        for (int n : {6, 7}) {
+            QLabel *label = panel(window, n);
+            const bool on = label->isEnabled();
+            shown << label->text() + (on ? "+" : "-") + (black(label) == on ? "" : "(looks otherwise)");
+        }
+    return shown.join(' ');
+}
+
+void open(const char *option)
+{
+    control<QRadioButton>("Form1", option)->click();
+    control<QPushButton>("Form1", "Command1")->click();
+}
+
+bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+} // namespace
+
+class LockPanelsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QObject> run;
+    Display *other = nullptr;   // another client of the same X server
+    unsigned numMask = 0;
+    unsigned lockedBefore = 0;
+
+    void lock(unsigned mask, bool on)
+    {
+        XkbLockModifiers(other, XkbUseCoreKbd, mask, on ? mask : 0);
+        XSync(other, False);
+    }
+
+private slots:
+    // Under X, Caps Lock is on and Num Lock off before the program reads them.
+    void initTestCase()
+    {
+        if (!onX11())
+            return;
+        other = XOpenDisplay(nullptr);
+        QVERIFY(other);
+        numMask = XkbKeysymToModifiers(other, XK_Num_Lock);
+        QVERIFY(numMask != 0);
+        XkbStateRec state;
+        QCOMPARE(XkbGetState(other, XkbUseCoreKbd, &state), Success);
+        lockedBefore = state.locked_mods;
+        lock(LockMask, true);
+        lock(numMask, false);
+    }
+    void cleanupTestCase()
+    {
+        if (!other)
+            return;
+        lock(LockMask, lockedBefore & LockMask);
+        lock(numMask, lockedBefore & numMask);
+        XCloseDisplay(other);
+    }
+
+    void init()
+    {
+        run = kvintor::start();
+        open("Option2");
+        control<QPushButton>("Form3", "Command2")->click();
+        open("Option3");
+        QVERIFY(common::testing::window("Form4")->isVisible());
+    }
+    void cleanup() { run.reset(); }
+
+    void startedWithCapsLockOn()
+    {
+        if (!onX11())
+            QSKIP("needs an X server (QT_QPA_PLATFORM=xcb)");
+        QVERIFY(common::LockKeys::instance().fromServer());
+        QCOMPARE(panels(), QStringLiteral("CAPS+ NUM- CAPS+ NUM-"));
+    }
+
+    // Another client changes the locks: the panels follow, whichever window has the focus.
+    void followTheServer()
+    {
+        if (!onX11())
+            QSKIP("needs an X server (QT_QPA_PLATFORM=xcb)");
+        lock(LockMask, false);
+        lock(numMask, true);
+        QTRY_COMPARE(panels(), QStringLiteral("CAPS- NUM+ CAPS- NUM+"));
+        lock(numMask, false);
+        QTRY_COMPARE(panels(), QStringLiteral("CAPS- NUM- CAPS- NUM-"));
+        lock(LockMask, true);
+        QTRY_COMPARE(panels(), QStringLiteral("CAPS+ NUM- CAPS+ NUM-"));
+    }
+
+    // Without an X server the panels count the lock keys pressed in the program, each press
+    // once, also where the box with the focus passes the key on to its window.
+    void followTheKeysSeen()
+    {
+        if (common::LockKeys::instance().fromServer())
+            QSKIP("the X server's locks rule here");
+        QCOMPARE(panels(), QStringLiteral("CAPS- NUM- CAPS- NUM-"));
+        QLineEdit *box = control<QLineEdit>("Form4", "Text5");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_CapsLock);
+        QCOMPARE(panels(), QStringLiteral("CAPS+ NUM- CAPS+ NUM-"));
+        QTest::keyClick(box, Qt::Key_NumLock);
+        QCOMPARE(panels(), QStringLiteral("CAPS+ NUM+ CAPS+ NUM+"));
+        QTest::keyClick(common::testing::window("Form4"), Qt::Key_CapsLock);
+        QCOMPARE(panels(), QStringLiteral("CAPS- NUM+ CAPS- NUM+"));
+        QTest::keyClick(box, Qt::Key_A);
+        QCOMPARE(panels(), QStringLiteral("CAPS- NUM+ CAPS- NUM+"));
+        QTest::keyClick(box, Qt::Key_NumLock);
+        QCOMPARE(panels(), QStringLiteral("CAPS- NUM- CAPS- NUM-"));
+    }
+};
+
+QTEST_MAIN(LockPanelsTest)
+#include "lock_panels_test.moc"
