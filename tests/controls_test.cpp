@@ -92,7 +92,7 @@ std::unique_ptr<QObject> open(Program p, int form)
     return run;
 }
 
-QWidget *openWindow(Program, int form) { return topLevel(QStringLiteral("Form%1").arg(form)); }
+QWidget *formWindow(int form) { return topLevel(QStringLiteral("Form%1").arg(form)); }
 
 // The controls the Tab key reaches from the focus, as a user presses it, once round.
 QStringList tabWalk(QWidget *window)
@@ -320,7 +320,7 @@ private slots:
         QFETCH(QStringList, order);
         const Form &f = formNamed(window);
         run = open(f.program, f.form);
-        QWidget *w = openWindow(f.program, f.form);
+        QWidget *w = formWindow(f.form);
         QVERIFY(w && w->isVisible());
         QCOMPARE(tabWalk(w), order);
     }
@@ -340,7 +340,7 @@ private slots:
         QFETCH(QColor, base);
         const Form &f = formNamed(window);
         run = open(f.program, f.form);
-        auto *b = openWindow(f.program, f.form)->findChild<QLineEdit *>(box);
+        auto *b = formWindow(f.form)->findChild<QLineEdit *>(box);
         QVERIFY(b);
         QCOMPARE(b->palette().color(QPalette::Base), base);
     }
@@ -352,7 +352,7 @@ private slots:
             listed << window + "/" + box;
         for (const Form &f : forms) {
             run = open(f.program, f.form);
-            for (auto *b : openWindow(f.program, f.form)->findChildren<QLineEdit *>())
+            for (auto *b : formWindow(f.form)->findChildren<QLineEdit *>())
                 found << QString::fromUtf8(f.name) + "/" + b->objectName();
             run.reset();
         }
@@ -373,7 +373,7 @@ private slots:
         const Write &write = writes[row];
         const Form &f = formNamed(QString::fromUtf8(write.form));
         run = open(f.program, f.form);
-        QWidget *w = openWindow(f.program, f.form);
+        QWidget *w = formWindow(f.form);
         write.act();
         bool longer = false;
         for (const QString &name : write.boxes) {
