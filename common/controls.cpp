@@ -1,15 +1,14 @@
 #include "controls.h"
 #include "picture_box.h"
 #include "surface.h"
+#include "text_box.h"
 #include "wrapped_button.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include <algorithm>
 
@@ -67,7 +66,7 @@ QWidget *make(const Control &row, QWidget *parent)
     }
     case Kind::Text:
     case Kind::MessageText: {
-        auto *t = new QLineEdit(caption, parent);
+        auto *t = new TextBox(caption, parent);
         t->setAlignment(alignment(row.look, Qt::AlignVCenter));
         if (row.kind == Kind::MessageText)
             t->setFrame(false);
@@ -81,7 +80,7 @@ QWidget *make(const Control &row, QWidget *parent)
     }
     case Kind::Option: {
         auto *o = (row.look & Wrapped) ? new WrappedOption(caption, parent)
-                                       : new QRadioButton(caption, parent);
+                                       : new OptionButton(caption, parent);
         o->setAutoFillBackground(true);
         return o;
     }
@@ -108,6 +107,21 @@ QWidget *make(const Control &row, QWidget *parent)
     }
     }
     return nullptr;
+}
+
+// The colour a control shows where its row gives none: a picture box the button face; a
+// text box the platform's window background, not the window's colour it would inherit;
+// anything else its parent's.
+quint32 background(const Control &row)
+{
+    if (row.back != colour::none)
+        return row.back;
+    switch (row.kind) {
+    case Kind::Surface: return colour::buttonFace;
+    case Kind::Text:
+    case Kind::MessageText: return colour::windowBackground;
+    default: return colour::none;
+    }
 }
 
 // A decoration: paints one shape or line, under every control, transparent to the mouse.
@@ -159,14 +173,11 @@ void Controls::build(const Control *first, const Control *last)
         w->setGeometry(inner.x() + twipsToPixels(row.left), inner.y() + twipsToPixels(row.top),
                        twipsToPixels(row.width), twipsToPixels(row.height));
         w->setFont(toQFont(row.font));
-        if (row.kind == Kind::Surface) {
-            auto *s = static_cast<Surface *>(w);
-            s->setBackground(row.back == colour::none ? colour::buttonFace : row.back);
-            setForeground(w, row.fore);
-        } else {
-            setBackground(w, row.back);
-            setForeground(w, row.fore);
-        }
+        if (row.kind == Kind::Surface)
+            static_cast<Surface *>(w)->setBackground(background(row));
+        else
+            setBackground(w, background(row));
+        setForeground(w, row.fore);
         if (row.tooltip)
             w->setToolTip(QString::fromUtf8(row.tooltip));
         if (row.look & Disabled)
@@ -181,8 +192,17 @@ void Controls::build(const Control *first, const Control *last)
     }
     std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (int i = 1; i < tabOrder_.size(); ++i)
-        QWidget::setTabOrder(tabOrder_[i - 1].second, tabOrder_[i].second);
+    // Qt ignores a link to a control that takes no focus (a frame, a picture box), so the
+    // chain is made of the focusable controls alone; otherwise the control after such a
+    // place would stay where it was created.
+    QWidget *previous = nullptr;
+    for (const auto &entry : std::as_const(tabOrder_)) {
+        if (entry.second->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, entry.second);
+        previous = entry.second;
+    }
 }
 
 QWidget *Controls::widget(const char *name) const

@@ -1,10 +1,10 @@
 #include "input_box.h"
 #include "controls.h"
+#include "text_box.h"
 
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,7 +24,7 @@ void askInput(QWidget *owner, const InputBoxText &box,
     prompt->setTextFormat(Qt::PlainText);
     prompt->setWordWrap(true);
     prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto *text = new QLineEdit(box.defaultText, dialog);
+    auto *text = new TextBox(box.defaultText, dialog);
     text->selectAll();
     auto *ok = new QPushButton(QStringLiteral("OK"), dialog);
     ok->setDefault(true);   // Return in the line answers the box through it

@@ -2,8 +2,9 @@
 // Command and option buttons whose caption wraps at blanks onto as many lines as their
 // box needs, the way long captions are set: centred on a command button, left-aligned
 // beside the indicator of an option button.
+#include "option_button.h"
+
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace common {
 
@@ -16,10 +17,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-class WrappedOption : public QRadioButton
+class WrappedOption : public OptionButton
 {
 public:
-    using QRadioButton::QRadioButton;
+    using OptionButton::OptionButton;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,0 +1,424 @@
+// Every window's controls as a pupil meets them: Tab walks them in the order of the window's
+// table, every box shows the colour its table gives (the platform's own where it gives
+// none), and every box the program writes into shows the start of its text.
+#include "constructions/program.h"
+#include "formula_test/program.h"
+#include "formula_test/scoring.h"
+#include "inequalities/program.h"
+#include "kvintor/program.h"
+#include "mirel/program.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+enum Program { Mirel, Ziruzevuror, Kvintor, Vavivezoda, Rezu };
+
+std::unique_ptr<QObject> start(Program p)
+{
+    switch (p) {
+    case Mirel: return mirel::start();
+    case Ziruzevuror: return inequalities::start();
+    case Kvintor: return kvintor::start();
+    case Vavivezoda: return constructions::start();
+    case Rezu: return formula_test::start();
+    }
+    return nullptr;
+}
+
+QWidget *topLevel(const QString &name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && !w->parentWidget())
+            return w;
+    return nullptr;
+}
+
+// A control as "Form3/Text1".
+template <class T = QWidget>
+T *control(const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    QWidget *w = topLevel(parts[0]);
+    return w ? w->findChild<T *>(parts[1]) : nullptr;
+}
+
+void click(const QString &path)
+{
+    auto *b = control<QAbstractButton>(path);
+    QVERIFY2(b, qPrintable(path));
+    b->click();
+}
+
+void type(const QString &path, const QString &text)
+{
+    auto *box = control<QLineEdit>(path);
+    QVERIFY2(box, qPrintable(path));
+    box->setText(text);
+}
+
+// The clicks that open a window from the program's first one: the option of the selection
+// window and its confirm button, then any further button.
+QStringList way(Program p, int form)
+{
+    if (p == Rezu)
+        return form == 2 ? QStringList{"Form1/Command1"} : QStringList{};
+    const QString selection = p == Ziruzevuror ? "Form2" : "Form1";
+    const int first = p == Ziruzevuror ? 3 : 2;   // the window of the first option
+    if (p == Mirel && form >= 6)   // a description page, from its program window
+        return way(p, form - 2) << QStringLiteral("Form%1/Command3").arg(form - 2);
+    if (form < first)
+        return {};
+    return {QStringLiteral("%1/Option%2").arg(selection).arg(form - first + 1), selection + "/Command1"};
+}
+
+// A fresh run of the program with the window open and active.
+std::unique_ptr<QObject> open(Program p, int form)
+{
+    auto run = start(p);
+    for (const QString &step : way(p, form))
+        click(step);
+    QWidget *w = topLevel(QStringLiteral("Form%1").arg(form));
+    if (w && w->isVisible()) {
+        w->activateWindow();
+        QApplication::processEvents();
+    }
+    return run;
+}
+
+QWidget *formWindow(int form) { return topLevel(QStringLiteral("Form%1").arg(form)); }
+
+// The controls the Tab key reaches from the focus, as a user presses it, once round.
+QStringList tabWalk(QWidget *window)
+{
+    QStringList names;
+    QWidget *first = window->focusWidget();
+    for (QWidget *w = first; w && names.size() < 100;) {
+        names << w->objectName();
+        QTest::keyClick(w, Qt::Key_Tab);
+        w = window->focusWidget();
+        if (w == first)
+            break;
+    }
+    return names;
+}
+
+QColor colourOf(quint32 number)   // 00BBGGRR
+{
+    return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
+}
+
+// A window of a program, named for the test rows.
+struct Form {
+    Program program;
+    int form;
+    const char *name;
+};
+
+const Form forms[] = {
+    {Mirel, 1, "Mirel/Form1"},       {Mirel, 2, "Mirel/Form2"},       {Mirel, 3, "Mirel/Form3"},
+    {Mirel, 4, "Mirel/Form4"},       {Mirel, 5, "Mirel/Form5"},       {Mirel, 6, "Mirel/Form6"},
+    {Mirel, 7, "Mirel/Form7"},       {Ziruzevuror, 2, "Ziruzevuror/Form2"},
+    {Ziruzevuror, 3, "Ziruzevuror/Form3"}, {Ziruzevuror, 4, "Ziruzevuror/Form4"},
+    {Ziruzevuror, 5, "Ziruzevuror/Form5"}, {Kvintor, 1, "Kvintor/Form1"},
+    {Kvintor, 2, "Kvintor/Form2"},   {Kvintor, 3, "Kvintor/Form3"},   {Kvintor, 4, "Kvintor/Form4"},
+    {Vavivezoda, 1, "Vavivezoda/Form1"}, {Vavivezoda, 2, "Vavivezoda/Form2"},
+    {Vavivezoda, 3, "Vavivezoda/Form3"}, {Vavivezoda, 4, "Vavivezoda/Form4"},
+    {Vavivezoda, 5, "Vavivezoda/Form5"}, {Vavivezoda, 6, "Vavivezoda/Form6"},
+    {Vavivezoda, 7, "Vavivezoda/Form7"}, {Rezu, 1, "REZU/Form1"},     {Rezu, 2, "REZU/Form2"},
+};
+
+const Form &formNamed(const QString &name)
+{
+    for (const Form &f : forms)
+        if (name == QLatin1String(f.name))
+            return f;
+    qFatal("no window %s", qPrintable(name));
+}
+
+// The boxes' background colours as the windows' tables give them; a box the table gives no
+// colour shows the platform's.
+QList<std::tuple<QString, QString, QColor>> boxColours()
+{
+    const QColor platform = QApplication::palette().color(QPalette::Base);
+    const QColor light = QApplication::palette().color(QPalette::Light);   // 80000014
+    const QList<std::tuple<const char *, const char *, QColor>> rows = {
+        {"Mirel/Form2", "Text3 Text4 Text6 Text7", colourOf(0x00C0FFFF)},
+        {"Mirel/Form2", "Text5 Text1 Text2", light},
+        {"Mirel/Form3", "Text14", platform},
+        {"Mirel/Form3", "Text6 Text7 Text8 Text9 Text10 Text11 Text12 Text13", colourOf(0x00C0FFFF)},
+        {"Mirel/Form3", "Text5", colourOf(0x00C0E0FF)},
+        {"Mirel/Form3", "Text1 Text2", colourOf(0x00FFC0FF)},
+        {"Mirel/Form3", "Text3 Text4", colourOf(0x00FFFFC0)},
+        {"Mirel/Form4", "Text5", colourOf(0x00C0FFC0)},
+        {"Mirel/Form4", "Text1 Text2", colourOf(0x00FFC0FF)},
+        {"Mirel/Form4", "Text3 Text4", colourOf(0x008080FF)},
+        {"Mirel/Form4", "Text8 Text9", colourOf(0x00C0FFFF)},
+        {"Mirel/Form4", "Text6 Text7", platform},
+        {"Mirel/Form5", "Text1 Text2", colourOf(0x00FFC0FF)},
+        {"Mirel/Form5", "Text5", colourOf(0x00C0FFC0)},
+        {"Mirel/Form5", "Text8", colourOf(0x00FFFFC0)},
+        {"Mirel/Form5", "Text3 Text4 Text6 Text7", platform},
+        {"Ziruzevuror/Form3", "Text1 Text2", colourOf(0x00FFC0FF)},
+        {"Ziruzevuror/Form3", "Text5", colourOf(0x00C0FFC0)},
+        {"Ziruzevuror/Form4", "Text1 Text2 Text3", colourOf(0x00FFFFC0)},
+        {"Ziruzevuror/Form4", "Text5", colourOf(0x00C0FFC0)},
+        {"Ziruzevuror/Form5", "Text1 Text2 Text3", colourOf(0x00FFFFFF)},
+        {"Ziruzevuror/Form5", "Text4 Text6 Text7", platform},
+        {"Ziruzevuror/Form5", "Text5", colourOf(0x00C0FFFF)},
+        {"Kvintor/Form2", "Text1 Text2 Text3", platform},
+        {"Kvintor/Form3", "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10", platform},
+        {"Kvintor/Form4", "Text5 Text4 Text1 Text2 Text3", platform},
+        {"REZU/Form1", "Text1", platform},
+        {"REZU/Form2", "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 Text12 Text13 Text14 Text15", platform},
+    };
+    QList<std::tuple<QString, QString, QColor>> boxes;
+    for (const auto &[window, names, base] : rows)
+        for (const QString &box : QString::fromUtf8(names).split(' '))
+            boxes.append({QString::fromUtf8(window), box, base});
+    return boxes;
+}
+
+// What a program writes into its boxes, and the boxes that must show the start of it.
+struct Write {
+    const char *name;
+    const char *form;
+    std::function<void()> act;
+    QStringList boxes;
+    bool longer;   // at least one of the texts is wider than its box
+};
+
+// Types the texts into a window's boxes, one after another, and clicks its button.
+void typeAndClick(const QString &form, const QStringList &boxes, const QStringList &texts, const char *button)
+{
+    for (int i = 0; i < boxes.size(); ++i)
+        type(form + "/" + boxes[i], texts[i]);
+    click(form + "/" + button);
+}
+
+void trigonometry(const QString &d, const QString &m, const QString &s)
+{
+    click("Form3/Option1");
+    typeAndClick("Form3", {"Text1", "Text2", "Text3"}, {d, m, s}, "Command1");
+}
+
+void twoLines(const QString &a, const QString &b, const QString &c, const QString &d)
+{
+    typeAndClick("Form4", {"Text1", "Text2", "Text3", "Text4", "Text5"}, {a, b, c, d, "2"}, "Command1");
+}
+
+void lineAndParabola(const QString &a, const QString &b)
+{
+    typeAndClick("Form5", {"Text1", "Text2", "Text5"}, {a, b, "2"}, "Command1");
+}
+
+// The inverse calculator: a function, its confirm button and the value typed into the input box.
+void inverse(const char *option, const QString &value)
+{
+    click(QStringLiteral("Form4/") + option);
+    click("Form4/Command1");
+    QWidget *modal = QApplication::activeModalWidget();
+    QVERIFY(modal);
+    auto *line = modal->findChild<QLineEdit *>();
+    QVERIFY(line);
+    line->selectAll();
+    QTest::keyClicks(line, value);
+    QTest::keyClick(line, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+const QStringList trigonometryBoxes = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10"};
+
+const QList<Write> writes = {
+    {"trigonometry at -90 degrees", "Kvintor/Form3", [] { trigonometry("-90", "0", "0"); }, trigonometryBoxes, true},
+    {"trigonometry at -180 degrees", "Kvintor/Form3", [] { trigonometry("-180", "0", "0"); }, trigonometryBoxes, true},
+    {"trigonometry at 359 59 59", "Kvintor/Form3", [] { trigonometry("359", "59", "59"); }, trigonometryBoxes, true},
+    {"trigonometry in radians", "Kvintor/Form3", [] {
+         click("Form3/Option2");
+         typeAndClick("Form3", {"Text4"}, {"-12345,6789"}, "Command1");
+     }, trigonometryBoxes, true},
+    {"trigonometry twice at -90 degrees", "Kvintor/Form3", [] {
+         trigonometry("-90", "0", "0");
+         trigonometry("-90", "0", "0");   // the same texts written again
+     }, trigonometryBoxes, true},
+    {"two lines, d = 12345678", "Mirel/Form4", [] { twoLines("1", "0", "0", "12345678"); }, {"Text6", "Text7", "Text8", "Text9"}, true},
+    {"two lines, d = -12345678", "Mirel/Form4", [] { twoLines("1", "0", "0", "-12345678"); }, {"Text6", "Text7", "Text8", "Text9"}, true},
+    {"line and parabola, a = 12345678", "Mirel/Form5", [] { lineAndParabola("12345678", "0"); }, {"Text3", "Text4", "Text6", "Text7", "Text8"}, true},
+    {"line and parabola, a = -12345678", "Mirel/Form5", [] { lineAndParabola("-12345678", "0"); }, {"Text3", "Text4", "Text6", "Text7", "Text8"}, true},
+    {"algebra, a product", "Kvintor/Form2", [] {
+         click("Form2/Option3");
+         typeAndClick("Form2", {"Text1", "Text2"}, {"-12345678", "3,3333333"}, "Command1");
+     }, {"Text3"}, false},
+    {"inverse, arcsin", "Kvintor/Form4", [] { inverse("Option1", "-0,123456789"); }, {"Text5", "Text4", "Text1", "Text2", "Text3"}, false},
+    {"inverse, arcctg", "Kvintor/Form4", [] { inverse("Option4", "-1234567,89"); }, {"Text5", "Text4", "Text1", "Text2", "Text3"}, false},
+    {"REZU, a right answer", "REZU/Form2", [] {
+         click("Form2/Command1");
+         click(QStringLiteral("Form2/Option%1").arg(formula_test::rightOptions[1]));
+         click("Form2/Command10");
+     }, {"Text1", "Text10", "Text11", "Text14"}, false},
+};
+
+} // namespace
+
+class ControlsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QObject> run;
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::Russian)); }
+    void cleanup() { run.reset(); }
+
+    void tabOrder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("order");
+        // The tab columns of the windows' tables, the controls that can take the focus and
+        // are shown when the window opens. Where a table has no tab column, its text names
+        // the first controls (Mirel's selection window and segments window, REZU's two
+        // windows) and the rest follows the window's own table.
+        const QList<QPair<const char *, const char *>> rows = {
+            {"Mirel/Form1", "Command1 Option1 Option2 Option3 Option4"},
+            {"Mirel/Form2", "Command2 Text7 Text6 Text4 Text3 Text5 Command1 Text2 Text1 Command3"},
+            {"Mirel/Form3", "Text14 Command2 Text5 Text1 Text2 Text3 Text4 Command1 Command4 Command3 Text6 Text7 Text8 Text9 Text10 Text11 Text12 Text13"},
+            {"Mirel/Form4", "Text9 Text8 Text6 Text7 Text4 Text3 Text5 Command1 Text2 Text1 Command2 Command3"},
+            {"Mirel/Form5", "Text7 Text6 Text4 Text3 Text8 Text5 Command1 Text2 Text1 Command2 Command3"},
+            {"Mirel/Form6", "Command1"},
+            {"Mirel/Form7", "Command1"},
+            {"Ziruzevuror/Form2", "Command1 Option1 Option2 Option3"},
+            {"Ziruzevuror/Form3", "Command2 Text1 Text2 Command1 Text5 Option1 Option2"},
+            {"Ziruzevuror/Form4", "Option2 Option1 Text5 Command1 Text2 Text1 Command2 Text3"},
+            {"Ziruzevuror/Form5", "Text3 Command2 Text1 Text2 Command1 Text5 Text4 Text6 Text7 Option1 Option2 Option3 Option4"},
+            {"Kvintor/Form1", "Command1 Option1 Option2 Option3"},
+            {"Kvintor/Form2", "Option17 Text3 Text2 Text1 Option16 Option15 Option14 Option13 Option12 Option11 Option10 Option9 Option8 Option7 Option6 Option5 Option4 Option3 Option2 Option1 Command1 Command2"},
+            {"Kvintor/Form3", "Text1 Text2 Text3 Text4 Command1 Text5 Text6 Text7 Text8 Text9 Text10 Option1 Option2 Command2"},
+            {"Kvintor/Form4", "Command1 Option1 Option2 Option3 Option4 Text5 Text4 Text1 Text2 Text3 Command2"},
+            {"Vavivezoda/Form1", "Option1 Option2 Option3 Option4 Option5 Option6 Command1"},
+            {"Vavivezoda/Form2", "Command1 Command6 Command7"},
+            {"Vavivezoda/Form3", "Command1 Command7 Command8"},
+            {"Vavivezoda/Form4", "Command1 Command7 Command8"},
+            {"Vavivezoda/Form5", "Command1 Command7 Command8"},
+            {"Vavivezoda/Form6", "Command1 Command7 Command8"},
+            {"Vavivezoda/Form7", "Command1 Command7 Command8"},
+            {"REZU/Form1", "Command1 Text1"},
+            {"REZU/Form2", "Command1 Command2 Command3 Command4 Command5 Command6 Command7 Command8 Command9 Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text11 Text12 Text13 Text14 Text10 Text15"},
+        };
+        QCOMPARE(qsizetype(rows.size()), qsizetype(std::size(forms)));   // every window of the suite
+        for (const auto &row : rows)
+            QTest::newRow(row.first) << QString::fromUtf8(row.first) << QString::fromUtf8(row.second).split(' ');
+    }
+    void tabOrder()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, order);
+        const Form &f = formNamed(window);
+        run = open(f.program, f.form);
+        QWidget *w = formWindow(f.form);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(tabWalk(w), order);
+    }
+
+    void boxColour_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QColor>("base");
+        for (const auto &[window, box, base] : boxColours())
+            QTest::addRow("%s/%s", qPrintable(window), qPrintable(box)) << window << box << base;
+    }
+    void boxColour()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QColor, base);
+        const Form &f = formNamed(window);
+        run = open(f.program, f.form);
+        auto *b = formWindow(f.form)->findChild<QLineEdit *>(box);
+        QVERIFY(b);
+        QCOMPARE(b->palette().color(QPalette::Base), base);
+    }
+    // The table above holds every box of the suite.
+    void everyBoxHasAColour()
+    {
+        QStringList listed, found;
+        for (const auto &[window, box, base] : boxColours())
+            listed << window + "/" + box;
+        for (const Form &f : forms) {
+            run = open(f.program, f.form);
+            for (auto *b : formWindow(f.form)->findChildren<QLineEdit *>())
+                found << QString::fromUtf8(f.name) + "/" + b->objectName();
+            run.reset();
+        }
+        listed.sort();
+        found.sort();
+        QCOMPARE(found, listed);
+    }
+
+    void startInView_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < writes.size(); ++i)
+            QTest::newRow(writes[i].name) << i;
+    }
+    void startInView()
+    {
+        QFETCH(int, row);
+        const Write &write = writes[row];
+        const Form &f = formNamed(QString::fromUtf8(write.form));
+        run = open(f.program, f.form);
+        QWidget *w = formWindow(f.form);
+        write.act();
+        bool longer = false;
+        for (const QString &name : write.boxes) {
+            auto *box = w->findChild<QLineEdit *>(name);
+            QVERIFY2(box, qPrintable(name));
+            QVERIFY2(!box->text().isEmpty(), qPrintable(name));
+            QVERIFY2(box->cursorPosition() == 0, qPrintable(name + ": " + box->text()));
+            const int room = box->contentsRect().width() - 4;   // inside the frame and margins
+            longer = longer || QFontMetrics(box->font()).horizontalAdvance(box->text()) > room;
+        }
+        QCOMPARE(longer, write.longer);
+    }
+
+    // A box the program wrote into edits as usual when the pupil types into it.
+    void typingEditsAsUsual()
+    {
+        run = open(Kvintor, 3);
+        trigonometry("-90", "0", "0");
+        auto *box = control<QLineEdit>("Form3/Text7");
+        const QString written = box->text();
+        QCOMPARE(box->cursorPosition(), 0);
+        box->setFocus(Qt::TabFocusReason);   // Tab selects the whole text
+        QCOMPARE(box->selectedText(), written);
+        QTest::keyClicks(box, "-123456789012345");
+        QCOMPARE(box->text(), QStringLiteral("-123456789012345"));
+        QCOMPARE(box->cursorPosition(), 16);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QStringLiteral("-12345678901234"));
+        QCOMPARE(box->cursorPosition(), 15);
+        QTest::keyClick(box, Qt::Key_Left);
+        QTest::keyClick(box, Qt::Key_Left);
+        QCOMPARE(box->cursorPosition(), 13);
+        QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(box->selectedText(), QStringLiteral("-123456789012"));
+        QApplication::clipboard()->setText(QStringLiteral("7,5"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("7,534"));
+        QCOMPARE(box->cursorPosition(), 3);
+        // A click puts the cursor where it falls, also in a box the program has just written.
+        trigonometry("-90", "0", "0");
+        QCOMPARE(box->cursorPosition(), 0);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
+        QVERIFY(box->cursorPosition() > 0);
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "controls_test.moc"
