@@ -135,11 +135,10 @@ void TestWindow::hide(const char *name) const
 
 void TestWindow::setText(const char *name, const QString &text) const
 {
-    QWidget *w = ui_.widget(name);
-    if (auto *box = qobject_cast<QLineEdit *>(w))
+    if (auto *box = qobject_cast<QLineEdit *>(ui_.widget(name)))
         box->setText(text);
     else
-        static_cast<QLabel *>(w)->setText(text);
+        ui_.get<QLabel>(name)->setText(text);
 }
 
 QPushButton *TestWindow::taskButton(int k) const
