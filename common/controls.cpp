@@ -207,9 +207,20 @@ void Controls::build(const Control *first, const Control *last)
 
 QWidget *Controls::widget(const char *name) const
 {
-    QWidget *w = byName_.value(QString::fromUtf8(name));
-    Q_ASSERT_X(w, "Controls::widget", name);
-    return w;
+    if (QWidget *w = byName_.value(QString::fromUtf8(name)))
+        return w;
+    throw ControlLookupError(QStringLiteral("%1 has no control %2")
+                                 .arg(window_->objectName(), QString::fromUtf8(name))
+                                 .toStdString());
+}
+
+void Controls::wrongKind(const QWidget *control, const char *kind) const
+{
+    throw ControlLookupError(QStringLiteral("%1: control %2 is a %3, not a %4")
+                                 .arg(window_->objectName(), control->objectName(),
+                                      QString::fromUtf8(control->metaObject()->className()),
+                                      QString::fromUtf8(kind))
+                                 .toStdString());
 }
 
 QWidget *Controls::firstInTabOrder() const

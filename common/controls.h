@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <stdexcept>
 
 namespace common {
 
@@ -53,6 +54,14 @@ struct Control {
     unsigned look = Plain;
 };
 
+// A control asked for by a name its window's table lacks, or as a kind it is not: a slip
+// in the program, reported in every build with the window's and the control's name.
+class ControlLookupError : public std::logic_error
+{
+public:
+    using std::logic_error::logic_error;
+};
+
 // The controls of one window, created from the table in tab order where given.
 class Controls
 {
@@ -61,17 +70,23 @@ public:
     // The same from rows put together at run time (a frame shared by several windows).
     Controls(QWidget *window, const QList<Control> &rows);
 
+    // Never null: a name the table lacks throws ControlLookupError.
     QWidget *widget(const char *name) const;
+    // The same as a T; a control of another kind throws ControlLookupError.
     template <class T>
     T *get(const char *name) const
     {
-        return static_cast<T *>(widget(name));
+        QWidget *w = widget(name);
+        if (auto *control = qobject_cast<T *>(w))
+            return control;
+        wrongKind(w, T::staticMetaObject.className());
     }
     // The control first in the tab order that takes the focus.
     QWidget *firstInTabOrder() const;
 
 private:
     void build(const Control *first, const Control *last);
+    [[noreturn]] void wrongKind(const QWidget *control, const char *kind) const;
 
     QWidget *window_;
     QHash<QString, QWidget *> byName_;

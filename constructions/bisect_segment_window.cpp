@@ -10,33 +10,40 @@ using namespace common;
 namespace {
 
 const Frame frame = {
-    "Деление отрезка пополам",
-    // pictures: given left, top; construction left, top; background; "Дано:"; "Построение:"
-    120, 120, 120, 3960, colour::light, 975, {0x00C00000, colour::light},
-    "Label2", {colour::blue, colour::highlightText},
-    // task label
-    "                                       Задание:                                  "
-    "разделить  отрезок  AB  на  две  равные  части ",
-    {8040, 120, 6495, 1095}, {0x00C00000, colour::light}, true, true,
-    // explanation label
-    "Label6",
-    " Данная  линия  делит  отрезок  АВ  на две равные  части  и  является  "
-    "перпендикуляром  к  данному  отрезку. Такой  перпендикуляр  часто  называют  "
-    "серединным  перпендикуляром.  Он  является  геометрическим  местом  точек, "
-    "равноудаленных  от  концов  отрезка.",
-    {8040, 6000, 6495, 2655}, {0x00C00000, 0x00C0E0FF}, 13.5,
-    // step buttons: left, design colour; name, caption, top, height
-    8040, colour::cyan,
-    {{"Command1", "1)  Ввод  исходных  данных.", 1320, 495},
-     {"Command2", "2) Перенос  исходных  данных  в  окно  для  vavivezoda", 1800, 615},
-     {"Command3", "3)  Взяв  точку  А  как  центр  окружности  проводим  дугу,  радиус  "
-                  "которой    r   больше  половины  отрезка  АВ ( подбирается  визуально).", 2400, 1335},
-     {"Command4", "4)  Взяв  точку  В  как  центр  окружности  проводим   дугу  таким же  "
-                  "радиусом   r.", 3720, 975},
-     {"Command5", " 5)  Соединяем  точки  пересечения  дуг  прямой  линией.", 4680, 975}},
-    // clear and return buttons
-    "Command6", {8160, 8880, 1215, 735}, 9.75,
-    "Command7", {9600, 8880, 4095, 735}, ReturnOrder::A,
+    .title = "Деление отрезка пополам",
+    .pictures = {.given = {120, 120},
+                 .construction = {120, 3960},
+                 .back = colour::light,
+                 .givenLabel = {.width = 975, .colours = {.text = 0x00C00000, .back = colour::light}},
+                 .constructionLabel = {.name = "Label2", .colours = {.text = colour::blue, .back = colour::highlightText}}},
+    .task = {.text = "                                       Задание:                                  "
+                     "разделить  отрезок  AB  на  две  равные  части ",
+             .place = {8040, 120, 6495, 1095},
+             .colours = {.text = 0x00C00000, .back = colour::light},
+             .bordered = true,
+             .bold = true},
+    .explanation = {.name = "Label6",
+                    .text = " Данная  линия  делит  отрезок  АВ  на две равные  части  и  является  "
+                            "перпендикуляром  к  данному  отрезку. Такой  перпендикуляр  часто  называют  "
+                            "серединным  перпендикуляром.  Он  является  геометрическим  местом  точек, "
+                            "равноудаленных  от  концов  отрезка.",
+                    .place = {8040, 6000, 6495, 2655},
+                    .colours = {.text = 0x00C00000, .back = 0x00C0E0FF},
+                    .points = 13.5},
+    .steps = {.left = 8040,
+              .designColour = colour::cyan,
+              .buttons = {
+                  // name, caption, top, height
+                  {"Command1", "1)  Ввод  исходных  данных.", 1320, 495},
+                  {"Command2", "2) Перенос  исходных  данных  в  окно  для  vavivezoda", 1800, 615},
+                  {"Command3", "3)  Взяв  точку  А  как  центр  окружности  проводим  дугу,  радиус  "
+                               "которой    r   больше  половины  отрезка  АВ ( подбирается  визуально).", 2400, 1335},
+                  {"Command4", "4)  Взяв  точку  В  как  центр  окружности  проводим   дугу  таким же  "
+                               "радиусом   r.", 3720, 975},
+                  {"Command5", " 5)  Соединяем  точки  пересечения  дуг  прямой  линией.", 4680, 975},
+              }},
+    .clearButton = {.name = "Command6", .place = {8160, 8880, 1215, 735}, .points = 9.75},
+    .returnButton = {.name = "Command7", .place = {9600, 8880, 4095, 735}, .order = ReturnOrder::HideMidReset},
 };
 
 // The ticks at A (x = 25) and B (x = 85) across the segment at height y, then the letters

@@ -23,21 +23,26 @@ const FontSpec pictureFont = {"MS Sans Serif", 8.25};
 
 QList<Control> frameControls(const Frame &f)
 {
-    const Place &t = f.taskPlace, &e = f.explanationPlace, &c = f.clearPlace, &r = f.returnPlace;
+    const auto &p = f.pictures;
+    const auto &t = f.task;
+    const auto &e = f.explanation;
+    const auto &c = f.clearButton;
+    const auto &r = f.returnButton;
+    const int clearTab = int(f.steps.buttons.size());
     QList<Control> rows = {
         // name, kind, caption, left, top, width, height, background, text, font, tooltip, tab, inside, look
-        {"Picture1", K::Surface, nullptr, f.givenLeft, f.givenTop, pictureWidth, givenHeight, f.pictureBack, colour::none, pictureFont, nullptr, -1, nullptr, Bordered},
-        {"Label3", K::Label, "Дано:", 120, 0, f.givenLabelWidth, 375, f.givenLabel.back, f.givenLabel.text, labelFont, nullptr, -1, "Picture1"},
-        {"Picture2", K::Surface, nullptr, f.constructionLeft, f.constructionTop, pictureWidth, constructionHeight, f.pictureBack, colour::none, pictureFont, nullptr, -1, nullptr, Bordered},
-        {f.constructionLabel, K::Label, "Построение:", 120, 0, 1695, 375, f.constructionLabelColours.back, f.constructionLabelColours.text, labelFont, nullptr, -1, "Picture2"},
-        {"Label1", K::Label, f.task, t.left, t.top, t.width, t.height, f.taskColours.back, f.taskColours.text, {"MS Sans Serif", 12, f.taskBold}, nullptr, -1, nullptr, f.taskBordered ? Bordered : Plain},
-        {f.explanationName, K::Label, f.explanation, e.left, e.top, e.width, e.height, f.explanationColours.back, f.explanationColours.text, {"MS Sans Serif", f.explanationPoints, true}, nullptr, -1, nullptr, Hidden | Bordered},
-        {f.clearName, K::Button, "ОЧИСТКА ЭКРАНА", c.left, c.top, c.width, c.height, 0x0080C0FF, colour::none, {"MS Sans Serif", f.clearPoints, true}, nullptr, int(f.steps.size()), nullptr, Wrapped},
-        {f.returnName, K::Button, "ПЕРЕХОД  К  ОКНУ  ВЫБОРА", r.left, r.top, r.width, r.height, 0x00FFC0FF, colour::none, buttonFont, nullptr, int(f.steps.size()) + 1, nullptr, Wrapped},
+        {"Picture1", K::Surface, nullptr, p.given.left, p.given.top, pictureWidth, givenHeight, p.back, colour::none, pictureFont, nullptr, -1, nullptr, Bordered},
+        {"Label3", K::Label, "Дано:", 120, 0, p.givenLabel.width, 375, p.givenLabel.colours.back, p.givenLabel.colours.text, labelFont, nullptr, -1, "Picture1"},
+        {"Picture2", K::Surface, nullptr, p.construction.left, p.construction.top, pictureWidth, constructionHeight, p.back, colour::none, pictureFont, nullptr, -1, nullptr, Bordered},
+        {p.constructionLabel.name, K::Label, "Построение:", 120, 0, 1695, 375, p.constructionLabel.colours.back, p.constructionLabel.colours.text, labelFont, nullptr, -1, "Picture2"},
+        {"Label1", K::Label, t.text, t.place.left, t.place.top, t.place.width, t.place.height, t.colours.back, t.colours.text, {"MS Sans Serif", 12, t.bold}, nullptr, -1, nullptr, t.bordered ? Bordered : Plain},
+        {e.name, K::Label, e.text, e.place.left, e.place.top, e.place.width, e.place.height, e.colours.back, e.colours.text, {"MS Sans Serif", e.points, true}, nullptr, -1, nullptr, Hidden | Bordered},
+        {c.name, K::Button, "ОЧИСТКА ЭКРАНА", c.place.left, c.place.top, c.place.width, c.place.height, 0x0080C0FF, colour::none, {"MS Sans Serif", c.points, true}, nullptr, clearTab, nullptr, Wrapped},
+        {r.name, K::Button, "ПЕРЕХОД  К  ОКНУ  ВЫБОРА", r.place.left, r.place.top, r.place.width, r.place.height, 0x00FFC0FF, colour::none, buttonFont, nullptr, clearTab + 1, nullptr, Wrapped},
     };
     int tab = 0;
-    for (const StepButton &s : f.steps)
-        rows.append({s.name, K::Button, s.caption, f.stepLeft, s.top, stepWidth, s.height, f.designColour, colour::none, buttonFont, nullptr, tab++, nullptr, Wrapped});
+    for (const StepButton &s : f.steps.buttons)
+        rows.append({s.name, K::Button, s.caption, f.steps.left, s.top, stepWidth, s.height, f.steps.designColour, colour::none, buttonFont, nullptr, tab++, nullptr, Wrapped});
     return rows;
 }
 
@@ -45,19 +50,19 @@ QList<Control> frameControls(const Frame &f)
 
 ConstructionWindow::ConstructionWindow(WindowSet &windows, const char *name, const Frame &frame)
     : Window(name, background), windows_(windows), ui_(this, frameControls(frame)),
-      explanation_(ui_.get<QLabel>(frame.explanationName)), returnOrder_(frame.returnOrder)
+      explanation_(ui_.get<QLabel>(frame.explanation.name)), returnOrder_(frame.returnButton.order)
 {
     setWindowTitle(QString::fromUtf8(frame.title));
     setFirstFocus([this] { return ui_.firstInTabOrder(); });
-    for (const StepButton &s : frame.steps) {
+    for (const StepButton &s : frame.steps.buttons) {
         auto *button = ui_.get<QPushButton>(s.name);
         const int step = int(steps_.size()) + 1;
         steps_.append(button);
         connect(button, &QPushButton::clicked, this, [this, step] { runStep(step); });
     }
-    connect(ui_.get<QPushButton>(frame.clearName), &QPushButton::clicked, this,
+    connect(ui_.get<QPushButton>(frame.clearButton.name), &QPushButton::clicked, this,
             [this] { clearConstruction(); });
-    connect(ui_.get<QPushButton>(frame.returnName), &QPushButton::clicked, this,
+    connect(ui_.get<QPushButton>(frame.returnButton.name), &QPushButton::clicked, this,
             [this] { returnToSelection(); });
 }
 
@@ -107,7 +112,7 @@ void ConstructionWindow::clearConstruction()
 
 void ConstructionWindow::returnToSelection()
 {
-    if (returnOrder_ == ReturnOrder::A) {
+    if (returnOrder_ == ReturnOrder::HideMidReset) {
         resetDrawing();
         windows_.hide(objectName());
         disableLaterSteps();

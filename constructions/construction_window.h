@@ -18,6 +18,9 @@ namespace constructions {
 struct Place {   // twips
     int left, top, width, height;
 };
+struct Corner {   // twips
+    int left, top;
+};
 struct Colours {
     quint32 text, back;
 };
@@ -27,43 +30,60 @@ struct StepButton {
     int top, height;
 };
 
-// A: reset steps 1 to 3, hide the window, reset step 4.
-// B: show the selection window, hide this one, then the whole reset.
-enum class ReturnOrder { A, B };
+// How the return button takes the window back to the selection window, which is never
+// hidden and so is in view again. Both hide the window and reset it as the clear button
+// does, in a different order:
+enum class ReturnOrder {
+    // clear the pictures, paint the steps cyan and hide the explanation; hide the window;
+    // then disable every step but step 1
+    HideMidReset,
+    // show the selection window, hide this one, then the whole reset
+    ShowSelectionFirst,
+};
 
 // What differs from one construction window to the next.
 struct Frame {
     const char *title;
-    // the pictures: left, top of each; their background; "Дано:" (Label3) width and
-    // colours; the name and colours of the "Построение:" label
-    int givenLeft, givenTop, constructionLeft, constructionTop;
-    quint32 pictureBack;
-    int givenLabelWidth;
-    Colours givenLabel;
-    const char *constructionLabel;
-    Colours constructionLabelColours;
-    // the task label Label1: text, place, colours, border, bold
-    const char *task;
-    Place taskPlace;
-    Colours taskColours;
-    bool taskBordered, taskBold;
-    // the explanation label: name, text, place, colours, font size
-    const char *explanationName;
-    const char *explanation;
-    Place explanationPlace;
-    Colours explanationColours;
-    double explanationPoints;
-    // the step column: left, design colour, the buttons in step order
-    int stepLeft;
-    quint32 designColour;
-    QList<StepButton> steps;
-    // the clear button: name, place, font size; the return button: name, place, order
-    const char *clearName;
-    Place clearPlace;
-    double clearPoints;
-    const char *returnName;
-    Place returnPlace;
-    ReturnOrder returnOrder;
+    struct {
+        Corner given, construction;
+        quint32 back;   // of both pictures
+        struct {
+            int width;
+            Colours colours;
+        } givenLabel;   // "Дано:", Label3
+        struct {
+            const char *name;
+            Colours colours;
+        } constructionLabel;   // "Построение:"
+    } pictures;
+    struct {   // Label1
+        const char *text;
+        Place place;
+        Colours colours;
+        bool bordered, bold;
+    } task;
+    struct {   // shown by the last step
+        const char *name;
+        const char *text;
+        Place place;
+        Colours colours;
+        double points;   // its font size
+    } explanation;
+    struct {
+        int left;   // of the column
+        quint32 designColour;
+        QList<StepButton> buttons;   // in step order
+    } steps;
+    struct {
+        const char *name;
+        Place place;
+        double points;   // its font size
+    } clearButton;
+    struct {
+        const char *name;
+        Place place;
+        ReturnOrder order;
+    } returnButton;
 };
 
 class ConstructionWindow : public common::Window

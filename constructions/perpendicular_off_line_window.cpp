@@ -11,27 +11,35 @@ using namespace common;
 namespace {
 
 const Frame frame = {
-    "Перпендикуляр через точку вне прямой",
-    // pictures: given left, top; construction left, top; background; "Дано:"; "Построение:"
-    120, 120, 120, 3960, colour::windowBackground, 855, {colour::blue, colour::windowBackground},
-    "Label4", {colour::blue, colour::windowBackground},
-    // task label
-    "                                            ЗАДАНИЕ                                                     Построить перпендикуляр к прямой из точки О",
-    {8040, 120, 6495, 1095}, {colour::blue, colour::windowBackground}, false, false,
-    // explanation label
-    "Label2", "Через точку, не  лежащую на прямой, можно построить только один перпендикуляр к этой прямой.",
-    {8040, 4680, 6495, 2415}, {0x00C00000, 0x00C0FFC0}, 12,
-    // step buttons: left, design colour; name, caption, top, height
-    8040, 0x00FFFF80,
-    {{"Command1", "1)  Ввод  исходных  данных.", 1320, 495},
-     {"Command2", "2) Перенос  исходных  данных  в  окно  для  vavivezoda", 1800, 495},
-     {"Command3", "3)  Построение  дуги с центром в точке О", 2280, 495},
-     {"Command4", "4)  Построение  дуги  с  центром в точке  A", 2760, 495},
-     {"Command5", "5)  Построение  дуги  с центром в точке  B", 3240, 495},
-     {"Command6", "6)  Построение перпендикуляра  из точки  O", 3720, 495}},
-    // clear and return buttons
-    "Command7", {8040, 9000, 1575, 735}, 8.25,
-    "Command8", {9960, 9000, 4575, 735}, ReturnOrder::A,
+    .title = "Перпендикуляр через точку вне прямой",
+    .pictures = {.given = {120, 120},
+                 .construction = {120, 3960},
+                 .back = colour::windowBackground,
+                 .givenLabel = {.width = 855, .colours = {.text = colour::blue, .back = colour::windowBackground}},
+                 .constructionLabel = {.name = "Label4", .colours = {.text = colour::blue, .back = colour::windowBackground}}},
+    .task = {.text = "                                            ЗАДАНИЕ                                                     Построить перпендикуляр к прямой из точки О",
+             .place = {8040, 120, 6495, 1095},
+             .colours = {.text = colour::blue, .back = colour::windowBackground},
+             .bordered = false,
+             .bold = false},
+    .explanation = {.name = "Label2",
+                    .text = "Через точку, не  лежащую на прямой, можно построить только один перпендикуляр к этой прямой.",
+                    .place = {8040, 4680, 6495, 2415},
+                    .colours = {.text = 0x00C00000, .back = 0x00C0FFC0},
+                    .points = 12},
+    .steps = {.left = 8040,
+              .designColour = 0x00FFFF80,
+              .buttons = {
+                  // name, caption, top, height
+                  {"Command1", "1)  Ввод  исходных  данных.", 1320, 495},
+                  {"Command2", "2) Перенос  исходных  данных  в  окно  для  vavivezoda", 1800, 495},
+                  {"Command3", "3)  Построение  дуги с центром в точке О", 2280, 495},
+                  {"Command4", "4)  Построение  дуги  с  центром в точке  A", 2760, 495},
+                  {"Command5", "5)  Построение  дуги  с центром в точке  B", 3240, 495},
+                  {"Command6", "6)  Построение перпендикуляра  из точки  O", 3720, 495},
+              }},
+    .clearButton = {.name = "Command7", .place = {8040, 9000, 1575, 735}, .points = 8.25},
+    .returnButton = {.name = "Command8", .place = {9960, 9000, 4575, 735}, .order = ReturnOrder::HideMidReset},
 };
 
 class PerpendicularOffLineWindow : public ConstructionWindow

@@ -1,13 +1,13 @@
 #include "selection_window.h"
 #include "construction_window.h"
 
+#include "common/choices.h"
 #include "common/fit_text.h"
 #include "common/status_bar.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace constructions {
 
@@ -50,12 +50,9 @@ SelectionWindow::SelectionWindow(WindowSet &windows)
                   {"MS Sans Serif", 13.5});
     setFirstFocus([this] { return ui_.firstInTabOrder(); });
 
-    const char *options[] = {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6"};
-    for (int i = 0; i < 6; ++i) {
-        const qint16 choice = qint16(i + 2);
-        connect(ui_.get<QRadioButton>(options[i]), &QRadioButton::clicked, this,
-                [this, choice] { choice_ = choice; });
-    }
+    bindChoice(ui_, {{"Option1", 2}, {"Option2", 3}, {"Option3", 4}, {"Option4", 5}, {"Option5", 6},
+                     {"Option6", 7}},
+               choice_);
     connect(ui_.get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { confirm(); });
     load();
 }

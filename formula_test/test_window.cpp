@@ -2,15 +2,15 @@
 #include "start_window.h"
 #include "pictures/pictures.h"
 
-#include "common/numbers.h"
+#include "common/choices.h"
 #include "common/fit_text.h"
+#include "common/numbers.h"
 #include "common/picture_box.h"
 #include "common/surface.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace formula_test {
 
@@ -116,9 +116,7 @@ TestWindow::TestWindow(WindowSet &windows)
 
     for (int k = 1; k <= 9; ++k)
         connect(taskButton(k), &QPushButton::clicked, this, [this, k] { openTask(qint16(k)); });
-    for (int j = 1; j <= 4; ++j)
-        connect(ui_.get<QRadioButton>(options[j - 1]), &QRadioButton::clicked, this,
-                [this, j] { chosenOption_ = qint16(j); });
+    bindChoice(ui_, {{"Option1", 1}, {"Option2", 2}, {"Option3", 3}, {"Option4", 4}}, chosenOption_);
     connect(ui_.get<QPushButton>("Command10"), &QPushButton::clicked, this, [this] { confirmFirst(); });
     connect(ui_.get<QPushButton>("Command11"), &QPushButton::clicked, this, [this] { confirmSecond(); });
     connect(ui_.get<QPushButton>("Command12"), &QPushButton::clicked, this, [this] { continueTesting(); });
@@ -137,11 +135,10 @@ void TestWindow::hide(const char *name) const
 
 void TestWindow::setText(const char *name, const QString &text) const
 {
-    QWidget *w = ui_.widget(name);
-    if (auto *box = qobject_cast<QLineEdit *>(w))
+    if (auto *box = qobject_cast<QLineEdit *>(ui_.widget(name)))
         box->setText(text);
     else
-        static_cast<QLabel *>(w)->setText(text);
+        ui_.get<QLabel>(name)->setText(text);
 }
 
 QPushButton *TestWindow::taskButton(int k) const

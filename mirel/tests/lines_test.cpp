@@ -69,7 +69,9 @@ private slots:
 
     void ordinates()
     {
-        QCOMPARE(lineOrdinate(0.1f, 3, 0.2f), float(0.1f * 3.0 + double(0.2f)));
+        // Computed in 64 bits and rounded once: in 32 bits 0.1 * 0.3 + 0.5 gives 0.529999971.
+        // Compared as text, since QCOMPARE lets floats differ in the last digits.
+        QCOMPARE(QString::number(lineOrdinate(0.1f, 0.3f, 0.5f), 'g', 9), QStringLiteral("0.530000031"));
         QCOMPARE(parabolaOrdinate(-3), 9.0f);
         QVERIFY(!finite(lineOrdinate(15, 3e38f, 0)));   // off any plane; the surface skips it
     }
