@@ -49,17 +49,15 @@ bool readFloats(const Controls &ui, const QStringList &boxes, float *values)
     return true;
 }
 
-std::optional<qint16> readInt16(QLineEdit *box)
-{
-    return accepted(box, parseInt16(box->text()), QString::fromUtf8(enterNumber));
-}
-
 std::optional<qint16> readInt16(QLineEdit *box, int lowest, int highest)
 {
-    auto v = parseInt16(box->text());
-    if (v && (*v < lowest || *v > highest))
+    Q_ASSERT(-32768 <= lowest && lowest <= highest && highest <= 32767);
+    const auto v = parseWhole(box->text());
+    if (!v)
+        return accepted<qint16>(box, std::nullopt, QString::fromUtf8(enterNumber));
+    if (*v < lowest || *v > highest)
         return accepted<qint16>(box, std::nullopt, rangeMessage(lowest, highest));
-    return accepted(box, v, v ? QString() : QString::fromUtf8(enterNumber));
+    return accepted(box, toInt16(*v), QString());
 }
 
 } // namespace common

@@ -17,9 +17,9 @@ std::optional<float> readFloat(QLineEdit *box);
 // The named boxes of a window read in order into values; false at the first box that is
 // not a number (it is marked, and the boxes after it are not read).
 bool readFloats(const Controls &ui, const QStringList &boxes, float *values);
-std::optional<qint16> readInt16(QLineEdit *box);
-// A 16-bit integer within a stated range; outside it the balloon names the bounds.
-std::optional<qint16> readInt16(QLineEdit *box, int lowest, int highest);
+// A 16-bit integer within lowest..highest (a range inside -32768..32767). A number outside
+// it, also one beyond the 16-bit range, gets a balloon that names the accepted range.
+std::optional<qint16> readInt16(QLineEdit *box, int lowest = -32768, int highest = 32767);
 
 void markBadInput(QLineEdit *box, const QString &message);
 // "Введите число от A до B!"

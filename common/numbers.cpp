@@ -84,9 +84,18 @@ std::optional<double> parseDouble(const QString &text, const QLocale &locale)
     return v;
 }
 
+std::optional<double> parseWhole(const QString &text, const QLocale &locale)
+{
+    const QByteArray c = normalised(text, locale);
+    if (c.isEmpty())
+        return std::nullopt;
+    // strtod gives an infinity only for an overflow: the shape has no "inf".
+    return roundHalfEven(strtod_l(c.constData(), nullptr, cLocale()));
+}
+
 std::optional<qint16> parseInt16(const QString &text, const QLocale &locale)
 {
-    const auto v = parseDouble(text, locale);
+    const auto v = parseWhole(text, locale);
     if (!v)
         return std::nullopt;
     return toInt16(*v);

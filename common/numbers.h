@@ -20,8 +20,12 @@ std::optional<float> parseFloat(const QString &text, const QLocale &locale = QLo
 // The same text read as a 64-bit float.
 std::optional<double> parseDouble(const QString &text, const QLocale &locale = QLocale());
 
-// Text to a 16-bit integer: read as a number, rounded to the nearest integer, ties to even;
-// outside -32768..32767 it is no value.
+// Text read as a number and rounded to the nearest integer, ties to even, however large
+// (an infinity where it overflows a double); no value for text that is not a number.
+std::optional<double> parseWhole(const QString &text, const QLocale &locale = QLocale());
+
+// Text to a 16-bit integer: the whole number of parseWhole; outside -32768..32767 it is no
+// value.
 std::optional<qint16> parseInt16(const QString &text, const QLocale &locale = QLocale());
 
 // Nearest integer, ties to the even one (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).

@@ -29,8 +29,8 @@ constexpr float curveStep = 0.0005f;     // 0.0005000000237487257
 constexpr float latticeStep = 0.23f;     // 0.23000000417232513
 constexpr float coarseLatticeStep = 0.27f;   // 0.27000001072883606, the system's second lattice
 
-// The axis limit's magnitude is bounded so that the slowest plot ends in about a second;
-// 0 is no plane at all.
+// The highest axis limit: the slowest plot ends in about a second. A negative limit runs
+// no loop and has no bound.
 constexpr int axisLimitBound = 500;
 
 // Passes of the float-stepped loop from -L to L with the given 32-bit step.

@@ -10,8 +10,8 @@ namespace mirel {
 constexpr float twoLinesStep = 0.0003f;       // held as 0.0003000000142
 constexpr float lineParabolaStep = 0.0005f;   // held as 0.0005000000237
 
-// The axis limit's magnitude is bounded so that the slowest plot (two curves over -N..N
-// at the step 0.0003) ends in about a second; 0 is no plane at all.
+// The highest axis limit: the slowest plot (two curves over -N..N at the step 0.0003)
+// ends in about a second. A negative limit runs no loop and has no bound.
 constexpr int axisLimitBound = 3000;
 
 struct Point {

@@ -73,7 +73,7 @@ void PointsWindow::plot()
     const auto y = readFloat(ui_.get<QLineEdit>("Text2"));
     if (!y)
         return;
-    const auto n = readAxisLimit(ui_.get<QLineEdit>("Text5"), 32768);   // any 16-bit limit but 0
+    const auto n = readAxisLimit(ui_.get<QLineEdit>("Text5"));
     if (!n)
         return;
 

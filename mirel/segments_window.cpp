@@ -29,7 +29,6 @@ const FontSpec sans135b = {"MS Sans Serif", 13.5, true};
 const FontSpec sans18 = {"MS Sans Serif", 18};
 const FontSpec times12 = {"Times New Roman", 12};
 constexpr const char *enter = "Введите число!";
-constexpr int wholeRange = 32768;   // every 16-bit limit but 0
 
 // The eight range checks in their order: which coordinate (X1, Y1, X2, Y2), which bound,
 // the box and its message.
@@ -117,7 +116,8 @@ void SegmentsWindow::hideCaptions()
 
 void SegmentsWindow::plot()
 {
-    const auto n = readAxisLimit(ui_.get<QLineEdit>("Text5"), wholeRange);
+    QLineEdit *limit = ui_.get<QLineEdit>("Text5");
+    const auto n = readInt16(limit);   // 0 too: the range checks decide first
     if (!n)
         return;
     float v[4];   // X1, Y1, X2, Y2
@@ -136,6 +136,10 @@ void SegmentsWindow::plot()
     }
     if (broken > 0)
         return;
+    if (*n == 0) {   // every coordinate is 0, and the plane would have no extent
+        markZeroLimit(limit);
+        return;
+    }
 
     showCaptions();
     Surface &s = *surface();
@@ -171,7 +175,7 @@ void SegmentsWindow::drawExample()
 {
     Surface &s = *surface();
     // The scale is read before the clear, so that a bad scale keeps the drawing.
-    const auto scale = readAxisLimit(ui_.get<QLineEdit>("Text14"), wholeRange);
+    const auto scale = readAxisLimit(ui_.get<QLineEdit>("Text14"));
     if (!scale)
         return;
     PlaneParams plane;

@@ -236,13 +236,13 @@ void PlotTest::badInput_data()
     QTest::newRow("k not a number") << 1 << QStringList{"abc", "1", "15"} << "Text1" << number;
     QTest::newRow("m with a group separator") << 1 << QStringList{"1", "1 000", "15"} << "Text2" << number;
     QTest::newRow("l empty") << 2 << QStringList{"1", "1", "", "15"} << "Text3" << number;
-    QTest::newRow("axis limit 0") << 2 << QStringList{"1", "1", "1", "0"} << "Text5" << number;
-    QTest::newRow("axis limit rounds to 0") << 1 << QStringList{"1", "1", "0,5"} << "Text5" << number;
+    const QString nonZero = QStringLiteral("Введите число, отличное от нуля!");
+    QTest::newRow("axis limit 0") << 2 << QStringList{"1", "1", "1", "0"} << "Text5" << nonZero;
+    QTest::newRow("axis limit rounds to 0") << 1 << QStringList{"1", "1", "0,5"} << "Text5" << nonZero;
     QTest::newRow("axis limit over the bound") << 1 << QStringList{"1", "1", "501"} << "Text5"
-                                               << "Введите число от -500 до 500!";
-    QTest::newRow("axis limit under the bound") << 2 << QStringList{"1", "1", "1", "-501"} << "Text5"
-                                                << "Введите число от -500 до 500!";
-    QTest::newRow("axis limit beyond 16 bits") << 2 << QStringList{"1", "1", "1", "40000"} << "Text5" << number;
+                                               << "Введите число от -32768 до 500!";
+    QTest::newRow("axis limit beyond 16 bits") << 2 << QStringList{"1", "1", "1", "40000"} << "Text5"
+                                               << "Введите число от -32768 до 500!";
     QTest::newRow("coefficient beyond float") << 2 << QStringList{"1E39", "1", "1", "15"} << "Text1" << number;
 }
 
@@ -336,7 +336,8 @@ void PlotTest::axisLimitRoundsHalfToEven_data()
     QTest::newRow("3,5") << "3,5" << "scale -4 4 4 -4";
     QTest::newRow("-2,5") << "-2,5" << "scale 2 -2 -2 2";
     QTest::newRow("-500,5 is -500") << "-500,5" << "scale 500 -500 -500 500";
-    QTest::newRow("-501,5 is -502") << "-501,5" << "";
+    QTest::newRow("-501,5 is -502") << "-501,5" << "scale 502 -502 -502 502";
+    QTest::newRow("501,5 is 502, beyond the bound") << "501,5" << "";
 }
 
 void PlotTest::axisLimitRoundsHalfToEven()

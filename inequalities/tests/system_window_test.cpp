@@ -317,16 +317,17 @@ void SystemWindowTest::badInput_data()
     QTest::addColumn<QString>("marked");
     QTest::addColumn<QString>("message");
     const QString number = QStringLiteral("Введите число!");
-    const QString bound = QStringLiteral("Введите число от -500 до 500!");
+    const QString bound = QStringLiteral("Введите число от -32768 до 500!");
     QTest::newRow("k not a number") << QStringList{"x", "0", "0", "0", "0", "0", "15"} << "Text1" << number;
     QTest::newRow("l empty") << QStringList{"0", "0", "", "0", "0", "0", "15"} << "Text3" << number;
     QTest::newRow("a read before the axis limit") << QStringList{"0", "0", "0", "1,2,3", "0", "0", "0"} << "Text4" << number;
     QTest::newRow("b beyond float") << QStringList{"0", "0", "0", "0", "-4E38", "0", "15"} << "Text6" << number;
     QTest::newRow("c a word") << QStringList{"0", "0", "0", "0", "0", "inf", "15"} << "Text7" << number;
-    QTest::newRow("axis limit 0") << QStringList{"0", "0", "0", "0", "0", "0", "0"} << "Text5" << number;
+    QTest::newRow("axis limit 0") << QStringList{"0", "0", "0", "0", "0", "0", "0"} << "Text5"
+                                  << "Введите число, отличное от нуля!";
     QTest::newRow("axis limit empty") << QStringList{"0", "0", "0", "0", "0", "0", ""} << "Text5" << number;
     QTest::newRow("axis limit over the bound") << QStringList{"0", "0", "0", "0", "0", "0", "501"} << "Text5" << bound;
-    QTest::newRow("axis limit beyond 16 bits") << QStringList{"0", "0", "0", "0", "0", "0", "-40000"} << "Text5" << number;
+    QTest::newRow("axis limit beyond 16 bits") << QStringList{"0", "0", "0", "0", "0", "0", "-40000"} << "Text5" << bound;
 }
 
 void SystemWindowTest::badInput()

@@ -192,11 +192,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         const QString number = QStringLiteral("Введите число!");
+        const QString range = QStringLiteral("Введите число от -32768 до 3000!");
         for (const char *name : {"Text1", "Text2", "Text5"})
             for (const char *text : {"", "x", "-1e40", "inf"})
-                QTest::newRow(qPrintable(QString("%1 '%2'").arg(name, text))) << name << text << number;
-        QTest::newRow("limit 0") << "Text5" << "0" << number;
-        QTest::newRow("limit above the bound") << "Text5" << "16384" << "Введите число от -3000 до 3000!";
+                QTest::newRow(qPrintable(QString("%1 '%2'").arg(name, text)))
+                    << name << text << (QString(text) == "-1e40" && QString(name) == "Text5" ? range : number);
+        QTest::newRow("limit 0") << "Text5" << "0" << "Введите число, отличное от нуля!";
+        QTest::newRow("limit above the bound") << "Text5" << "16384" << range;
     }
     void badInput()
     {

@@ -210,16 +210,21 @@ private slots:
     {
         QTest::addColumn<QString>("boxName");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString number = QStringLiteral("Введите число!");
+        const QString range = QStringLiteral("Введите число от -32768 до 32767!");
         for (const char *name : {"Text1", "Text2", "Text5"})
             for (const char *text : {"", "abc", "1e39", "inf", "nan"})
-                QTest::newRow(qPrintable(QString("%1 '%2'").arg(name, text))) << name << text;
-        QTest::newRow("limit 40000") << "Text5" << "40000";
-        QTest::newRow("limit 0") << "Text5" << "0";
+                QTest::newRow(qPrintable(QString("%1 '%2'").arg(name, text)))
+                    << name << text << (QString(text) == "1e39" && QString(name) == "Text5" ? range : number);
+        QTest::newRow("limit 40000") << "Text5" << "40000" << range;
+        QTest::newRow("limit 0") << "Text5" << "0" << "Введите число, отличное от нуля!";
     }
     void badInput()
     {
         QFETCH(QString, boxName);
         QFETCH(QString, text);
+        QFETCH(QString, message);
         plot("1", "1", "15");   // something to keep
         box("Text3")->setText("kept");
         const QImage before = plane()->image();
@@ -234,9 +239,9 @@ private slots:
         QCOMPARE(plane()->image(), before);               // nothing lost
         QCOMPARE(box("Text3")->text(), QStringLiteral("kept"));   // the click stopped at the read
         QLineEdit *marked = box(qPrintable(boxName));
-        QCOMPARE(marked->property("inputError").toString(), QStringLiteral("Введите число!"));
+        QCOMPARE(marked->property("inputError").toString(), message);
         QCOMPARE(marked->selectedText(), text);
-        QCOMPARE(QToolTip::text(), QStringLiteral("Введите число!"));
+        QCOMPARE(QToolTip::text(), message);
     }
 
     void clearButton()

@@ -188,6 +188,18 @@ private slots:
                            "X2>Xmax - замените!", "X2<Xmin - замените!", "", "Y2<Ymin - замените!"};
         QTest::newRow("limit rounded to even") << QStringList{"2,5", "2,4", "0", "0", "0"}
             << QStringList{"X1>Xmax - замените!", "", "", "", "", "", "", ""};
+        // At the limit 0 only a coordinate of 0 passes: each one off 0 breaks its own bound.
+        const char *const eight[] = {"X1>Xmax - замените!", "X1<Xmin - замените!", "Y1>Ymax - замените!",
+                                     "Y1<Ymin - замените!", "X2>Xmax - замените!", "X2<Xmin - замените!",
+                                     "Y2>Ymax - замените!", "Y2<Ymin - замените!"};
+        for (const char *limit : {"0", "-0,5"})
+            for (int i = 0; i < 8; ++i) {
+                QStringList inputs{limit, "0", "0", "0", "0"};
+                inputs[1 + i / 2] = i % 2 ? "-0,5" : "0,5";   // above N, then below -N
+                QStringList expected = noMessages;
+                expected[i] = QString::fromUtf8(eight[i]);
+                QTest::newRow(qPrintable(QStringLiteral("limit %1: %2").arg(limit, expected[i]))) << inputs << expected;
+            }
     }
     void rangeChecks()
     {
@@ -295,16 +307,20 @@ private slots:
     {
         QTest::addColumn<QString>("boxName");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString number = QStringLiteral("Введите число!");
+        const QString range = QStringLiteral("Введите число от -32768 до 32767!");
         for (const char *name : {"Text5", "Text1", "Text2", "Text3", "Text4"})
             for (const char *text : {"", "abc", "1e39", "nan"})
-                QTest::newRow(qPrintable(QString("%1 '%2'").arg(name, text))) << name << text;
-        QTest::newRow("limit 40000") << "Text5" << "40000";
-        QTest::newRow("limit 0") << "Text5" << "0";
+                QTest::newRow(qPrintable(QString("%1 '%2'").arg(name, text)))
+                    << name << text << (QString(text) == "1e39" && QString(name) == "Text5" ? range : number);
+        QTest::newRow("limit 40000") << "Text5" << "40000" << range;
     }
     void badInput()
     {
         QFETCH(QString, boxName);
         QFETCH(QString, text);
+        QFETCH(QString, message);
         plot("15", "1", "1", "2", "2");   // something to keep
         box("Text6")->setText("kept");
         const QImage before = plane()->image();
@@ -316,17 +332,30 @@ private slots:
         QCOMPARE(plane()->image(), before);               // nothing lost
         QCOMPARE(box("Text6")->text(), QStringLiteral("kept"));   // stopped at the read
         QLineEdit *marked = box(qPrintable(boxName));
-        QCOMPARE(marked->property("inputError").toString(), QStringLiteral("Введите число!"));
+        QCOMPARE(marked->property("inputError").toString(), message);
         QCOMPARE(marked->selectedText(), text);
-        QCOMPARE(QToolTip::text(), QStringLiteral("Введите число!"));
+        QCOMPARE(QToolTip::text(), message);
     }
 
+    void limitZeroWithZeroCoordinates_data()
+    {
+        QTest::addColumn<QString>("limit");
+        for (const char *limit : {"0", "-0", "-0,5", "0,4"})
+            QTest::newRow(limit) << limit;
+    }
     void limitZeroWithZeroCoordinates()
     {
-        // All four coordinates 0 would pass the checks; the plane has no extent: an input error.
-        plot("0", "0", "0", "0", "0");
+        // All four coordinates 0 pass the checks; the plane would have no extent.
+        QFETCH(QString, limit);
+        plot("15", "16", "0", "0", "0");   // a message the next checks empty
+        plot(limit, "0", "0", "0", "-0");
+        QCOMPARE(messages(), noMessages);
         QCOMPARE(plane()->operations(), QStringList());
-        QCOMPARE(box("Text5")->property("inputError").toString(), QStringLiteral("Введите число!"));
+        const QString message = QStringLiteral("Введите число, отличное от нуля!");
+        QCOMPARE(box("Text5")->property("inputError").toString(), message);
+        QCOMPARE(window("Form3")->focusWidget(), box("Text5"));
+        QCOMPARE(box("Text5")->selectedText(), limit);
+        QCOMPARE(QToolTip::text(), message);
         QVERIFY(captionsHidden());
     }
 
@@ -473,22 +502,30 @@ private slots:
     void exampleBadScale_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << "";
-        QTest::newRow("letters") << "abc";
-        QTest::newRow("beyond 16 bits") << "40000";
-        QTest::newRow("zero") << "0";
-        QTest::newRow("nan") << "nan";
+        QTest::addColumn<QString>("message");
+        const QString number = QStringLiteral("Введите число!");
+        const QString range = QStringLiteral("Введите число от -32768 до 32767!");
+        const QString nonZero = QStringLiteral("Введите число, отличное от нуля!");
+        QTest::newRow("empty") << "" << number;
+        QTest::newRow("letters") << "abc" << number;
+        QTest::newRow("beyond 16 bits") << "40000" << range;
+        QTest::newRow("below 16 bits") << "-32769" << range;
+        QTest::newRow("beyond 32 bits") << "2147483648" << range;
+        QTest::newRow("zero") << "0" << nonZero;
+        QTest::newRow("rounds to zero") << "0,4" << nonZero;
+        QTest::newRow("nan") << "nan" << number;
     }
     void exampleBadScale()
     {
         QFETCH(QString, text);
+        QFETCH(QString, message);
         plot("15", "1", "2", "3", "4");
         const QImage before = plane()->image();
         plane()->setProperty("recording", true);
         example(text);
         QCOMPARE(plane()->operations(), QStringList());
         QCOMPARE(plane()->image(), before);
-        QCOMPARE(box("Text14")->property("inputError").toString(), QStringLiteral("Введите число!"));
+        QCOMPARE(box("Text14")->property("inputError").toString(), message);
         QCOMPARE(box("Text14")->selectedText(), text);
         QCOMPARE(plane()->penWidth(), 3);
     }

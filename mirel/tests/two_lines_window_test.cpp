@@ -180,13 +180,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         const QString number = QStringLiteral("Введите число!");
+        const QString range = QStringLiteral("Введите число от -32768 до 3000!");
         for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5"})
             for (const char *text : {"", "abc", "1e39", "1,2,3"})
-                QTest::newRow(qPrintable(QString("%1 '%2'").arg(name, text))) << name << text << number;
-        QTest::newRow("limit 0") << "Text5" << "0" << number;
-        QTest::newRow("limit above the bound") << "Text5" << "3001" << "Введите число от -3000 до 3000!";
-        QTest::newRow("limit below the bound") << "Text5" << "-3001" << "Введите число от -3000 до 3000!";
-        QTest::newRow("limit beyond 16 bits") << "Text5" << "40000" << number;
+                QTest::newRow(qPrintable(QString("%1 '%2'").arg(name, text)))
+                    << name << text << (QString(text) == "1e39" && QString(name) == "Text5" ? range : number);
+        QTest::newRow("limit 0") << "Text5" << "0" << "Введите число, отличное от нуля!";
+        QTest::newRow("limit above the bound") << "Text5" << "3001" << range;
+        QTest::newRow("limit beyond 16 bits") << "Text5" << "40000" << range;
     }
     void badInput()
     {
