@@ -156,6 +156,11 @@ const QMap<QString, Case> &cases()
            {"task 2 right at the second attempt", [] { rezu_test::run(QStringLiteral("H2")); }},
            {"task 3 wrong twice", [] { rezu_test::run(QStringLiteral("Z3")); }},
            {"task 4 right at the second attempt", [] { rezu_test::run(QStringLiteral("H4")); }}}}},
+        {"REZU: the next pupil's first chart",
+         {formula_test::start, [] { rezu_test::run(QStringLiteral("start")); }, "Form2", {"Picture1"},
+          {{"nine tasks right", [] { rezu_test::run(QStringLiteral("R1 R2 R3 R4 R5 R6 R7 R8 R9")); }},
+           {"continue and start again", [] { rezu_test::run(QStringLiteral("continue start")); }},
+           {"task 1 right", [] { rezu_test::run(QStringLiteral("R1")); }}}}},
     };
     return all;
 }
