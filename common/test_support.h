@@ -96,7 +96,7 @@ bool runEventsUntil(Condition holds, int timeoutMs)
 }
 
 // Lets the event loop run until the screen shows the widget's inner area (a surface's
-// drawing with the captions on it) as the widget paints it, or the time is up; returns the
+// drawing with what stands on it) as its window paints it, or the time is up; returns the
 // pixels that still differ (0: the screen is right, -1: the widget is not on screen).
 inline int settleOnScreen(QWidget *w, int timeoutMs = 3000)
 {
