@@ -1,8 +1,14 @@
 #pragma once
 // What the tests of every program use to drive windows as a user would.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QScreen>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace common::testing {
 
@@ -32,6 +38,74 @@ inline QStringList operationsOf(const QStringList &record, const QString &kind)
         if (line.startsWith(head))
             found << line;
     return found;
+}
+
+// What the screen shows of a top-level window: the window as the platform has it (under the
+// offscreen platform its backing store, which holds only what was repainted; under X11 what
+// the X server holds), not what the window would paint if asked now.
+inline QImage shownWindow(QWidget *window)
+{
+    QScreen *screen = window->windowHandle() ? window->windowHandle()->screen() : window->screen();
+    if (!screen)
+        return {};
+    return screen->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A rectangle of a widget (in the widget's coordinates) in its window's coordinates.
+inline QRect inWindow(const QWidget *w, const QRect &rect)
+{
+    return QRect(w->mapTo(w->window(), rect.topLeft()), rect.size());
+}
+
+// How many pixels of a rectangle of a widget (in the widget's coordinates) the screen shows
+// otherwise than its window paints them now, with whatever stands there (captions, boxes
+// over a surface); -1 when the screen has no such rectangle.
+inline int pixelsOffScreen(const QWidget *w, const QRect &rect)
+{
+    QWidget *top = w->window();
+    const QRect area = inWindow(w, rect);
+    const QImage screen = shownWindow(top).copy(area);
+    const QImage own = top->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    if (screen.isNull() || screen.size() != own.size())
+        return -1;
+    int differ = 0;
+    for (int y = 0; y < own.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(own.constScanLine(y));
+        for (int x = 0; x < own.width(); ++x)
+            differ += (a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF);
+    }
+    return differ;
+}
+
+// Runs the event loop, also waiting for the window system, until the condition holds or the
+// time is up; returns whether it holds.
+template <class Condition>
+bool runEventsUntil(Condition holds, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!holds()) {
+        if (clock.elapsed() >= timeoutMs)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+// Lets the event loop run until the screen shows the widget's inner area (a surface's
+// drawing with what stands on it) as its window paints it, or the time is up; returns the
+// pixels that still differ (0: the screen is right, -1: the widget is not on screen).
+inline int settleOnScreen(QWidget *w, int timeoutMs = 3000)
+{
+    int differ = -1;
+    runEventsUntil([&] {
+        const QWindow *handle = w->window()->windowHandle();
+        return handle && handle->isExposed() && (differ = pixelsOffScreen(w, w->contentsRect())) == 0;
+    }, timeoutMs);
+    return differ;
 }
 
 } // namespace common::testing
