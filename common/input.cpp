@@ -38,17 +38,6 @@ std::optional<float> readFloat(QLineEdit *box)
     return accepted(box, parseFloat(box->text()), QString::fromUtf8(enterNumber));
 }
 
-bool readFloats(const Controls &ui, const QStringList &boxes, float *values)
-{
-    for (int i = 0; i < boxes.size(); ++i) {
-        const auto v = readFloat(ui.get<QLineEdit>(qPrintable(boxes[i])));
-        if (!v)
-            return false;
-        values[i] = *v;
-    }
-    return true;
-}
-
 std::optional<qint16> readInt16(QLineEdit *box, int lowest, int highest)
 {
     Q_ASSERT(-32768 <= lowest && lowest <= highest && highest <= 32767);

@@ -4,9 +4,10 @@
 #include "controls.h"
 
 #include <QLineEdit>
-#include <QStringList>
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 
 namespace common {
@@ -14,9 +15,29 @@ namespace common {
 extern const char *const enterNumber;   // "Введите число!"
 
 std::optional<float> readFloat(QLineEdit *box);
-// The named boxes of a window read in order into values; false at the first box that is
-// not a number (it is marked, and the boxes after it are not read).
-bool readFloats(const Controls &ui, const QStringList &boxes, float *values);
+// Several boxes read in order; nothing at the first box that is not a number (it is marked,
+// and the boxes after it are not read).
+template <std::size_t N>
+std::optional<std::array<float, N>> readFloats(QLineEdit *const (&boxes)[N])
+{
+    std::array<float, N> values{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto v = readFloat(boxes[i]);
+        if (!v)
+            return std::nullopt;
+        values[i] = *v;
+    }
+    return values;
+}
+// The same for boxes of a window named in its table.
+template <std::size_t N>
+std::optional<std::array<float, N>> readFloats(const Controls &ui, const char *const (&names)[N])
+{
+    QLineEdit *boxes[N];
+    for (std::size_t i = 0; i < N; ++i)
+        boxes[i] = ui.get<QLineEdit>(names[i]);
+    return readFloats(boxes);
+}
 // A 16-bit integer within lowest..highest (a range inside -32768..32767). A number outside
 // it, also one beyond the 16-bit range, gets a balloon that names the accepted range.
 std::optional<qint16> readInt16(QLineEdit *box, int lowest = -32768, int highest = 32767);

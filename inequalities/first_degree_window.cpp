@@ -32,7 +32,7 @@ FirstDegreeWindow::FirstDegreeWindow(WindowSet &windows)
           {"Label15", K::Label, "РЕШЕНИЕ", 12960, 6960, 1695, 375, background, colour::highlightText, {"Times New Roman", 15.75, false, true}},
           {"Label5", K::Label, "Точки затененной области координатной плоскости удовлетворяют условиям ziruzevuror.", 12000, 7440, 3735, 1575, background, colour::tooltipBackground, {"MS Sans Serif", 13.5}, "Результат"},
           {"Command2", K::Button, "ВОЗВРАТ  В  ОКНО  ВЫБОРА", 11760, 9960, 4215, 495, 0x00FF80FF, colour::none, {"Times New Roman", 12, true}, "Продолжим!", 0},
-      }, {QStringLiteral("Text1"), QStringLiteral("Text2")}, false)
+      }, false, {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text5")})
 {
     addDecorations(this,
                    {{Shape::RoundedRectangle, 11760, 240, 4215, 1695, colour::red, 3},

@@ -52,11 +52,8 @@ void shade(Surface &s, qint16 limit, const Boundary &f, Side side, float step, q
     });
 }
 
-std::optional<qint16> readPlotInput(const Controls &ui, const QStringList &coefficients,
-                                    float *values)
+std::optional<qint16> readPlotLimit(const Controls &ui)
 {
-    if (!readFloats(ui, coefficients, values))
-        return std::nullopt;
     return readAxisLimit(ui.get<QLineEdit>("Text5"), axisLimitBound);
 }
 
@@ -78,10 +75,10 @@ void setSignFormula(const Controls &ui, const char *name, const char *markup, co
 
 InequalityWindow::InequalityWindow(WindowSet &windows, const char *name, const char *title,
                                    quint32 background,
-                                   std::initializer_list<Control> rows, QStringList coefficients,
-                                   bool square)
-    : Window(name, background, title), ui_(this, rows), windows_(windows),
-      coefficients_(std::move(coefficients)), square_(square)
+                                   std::initializer_list<Control> rows, bool square,
+                                   QStringList emptiedOnReturn)
+    : Window(name, background, title), ui_(this, rows), windows_(windows), square_(square),
+      emptiedOnReturn_(std::move(emptiedOnReturn))
 {
     surface()->setFillColour(colour::white);
     standardIndicators(this);
@@ -89,8 +86,7 @@ InequalityWindow::InequalityWindow(WindowSet &windows, const char *name, const c
     bindChoice(ui_, {{"Option1", 1}, {"Option2", 2}}, sign_);
     connect(ui_.get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { plot(); });
     connect(ui_.get<QPushButton>("Command2"), &QPushButton::clicked, this, [this] {
-        returnToSelection(windows_, ui_, coefficients_ + QStringList{QStringLiteral("Text5")},
-                          objectName());
+        returnToSelection(windows_, ui_, emptiedOnReturn_, objectName());
     });
 }
 
@@ -101,20 +97,37 @@ Surface *InequalityWindow::surface() const
 
 void InequalityWindow::plot()
 {
-    float values[3] = {0, 0, 0};
-    const auto limit = readPlotInput(ui_, coefficients_, values);
-    if (!limit)
+    const auto f = readBoundary();
+    if (!f)
         return;   // the box is marked; nothing is drawn
-    const Boundary f{values[0], values[1], values[2], square_};
+    const auto limit = readPlotLimit(ui_);
+    if (!limit)
+        return;
 
     Surface &s = *surface();
     drawInequalityPlane(s, ui_.get<QLabel>("Label7"), ui_.get<QLabel>("Label8"), *limit);
     s.setPenWidth(2);
-    drawBoundaries(s, *limit, {{f, colour::red}});
+    drawBoundaries(s, *limit, {{*f, colour::red}});
     if (sign_ == 1)
-        shade(s, *limit, f, Side::Above, latticeStep, colour::green);
+        shade(s, *limit, *f, Side::Above, latticeStep, colour::green);
     if (sign_ == 2)
-        shade(s, *limit, f, Side::Below, latticeStep, colour::green);
+        shade(s, *limit, *f, Side::Below, latticeStep, colour::green);
+}
+
+std::optional<Boundary> InequalityWindow::readBoundary() const
+{
+    if (square_) {
+        const auto coefficients = readFloats(ui_, {"Text1", "Text2", "Text3"});
+        if (!coefficients)
+            return std::nullopt;
+        const auto [k, m, l] = *coefficients;
+        return Boundary{.k = k, .m = m, .l = l, .square = true};
+    }
+    const auto coefficients = readFloats(ui_, {"Text1", "Text2"});
+    if (!coefficients)
+        return std::nullopt;
+    const auto [k, m] = *coefficients;
+    return Boundary{.k = k, .m = m};
 }
 
 } // namespace inequalities

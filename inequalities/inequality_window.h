@@ -33,10 +33,8 @@ void drawBoundaries(common::Surface &surface, qint16 limit, std::initializer_lis
 // Dots on the lattice points from -L to L that lie strictly on the given side of f.
 void shade(common::Surface &surface, qint16 limit, const Boundary &f, Side side, float step,
            quint32 colour);
-// What a plot reads: the coefficients from their boxes, in order, into values, then the
-// axis limit from Text5; nothing at the first box that cannot be read (it is marked).
-std::optional<qint16> readPlotInput(const common::Controls &ui, const QStringList &coefficients,
-                                    float *values);
+// The axis limit of a plot, from Text5; nothing when it cannot be read (it is marked).
+std::optional<qint16> readPlotLimit(const common::Controls &ui);
 // The return button: the boxes emptied in order, the selection window shown, this one hidden.
 void returnToSelection(common::WindowSet &windows, const common::Controls &ui,
                        const QStringList &boxes, const QString &window);
@@ -52,20 +50,22 @@ public:
     qint16 signChoice() const { return sign_; }
 
 protected:
-    // coefficients: the boxes read in order, k, m (and l); square: f is of the second degree.
+    // square: f is of the second degree, its coefficients k, m, l in Text1 to Text3 (else k
+    // and m in Text1 and Text2); emptiedOnReturn: the boxes the return button empties.
     InequalityWindow(common::WindowSet &windows, const char *name, const char *title,
                      quint32 background,
-                     std::initializer_list<common::Control> rows, QStringList coefficients,
-                     bool square);
+                     std::initializer_list<common::Control> rows, bool square,
+                     QStringList emptiedOnReturn);
 
     common::Controls ui_;
 
 private:
     void plot();
+    std::optional<Boundary> readBoundary() const;
 
     common::WindowSet &windows_;
-    QStringList coefficients_;
     bool square_;
+    QStringList emptiedOnReturn_;
     qint16 sign_ = 0;   // 0 nothing chosen, 1 ">", 2 "<"
 };
 

@@ -36,7 +36,7 @@ SecondDegreeWindow::SecondDegreeWindow(WindowSet &windows)
           {"Label15", K::Label, "РЕШЕНИЕ", 12960, 7080, 1695, 375, background, 0x00400040, {"Times New Roman", 15.75, false, true}},
           {"Label5", K::Label, "Точки затененной области координатной плоскости удовлетворяют условиям ziruzevuror.", 12000, 7560, 3735, 1575, background, 0x00404080, {"MS Sans Serif", 13.5}, "Вот вам и результат"},
           {"Command2", K::Button, "ВОЗВРАТ  В  ОКНО  ВЫБОРА", 11760, 10080, 4215, 495, 0x00FF80FF, colour::none, {"Times New Roman", 12, true}, "Продолжим!", 9},
-      }, {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3")}, true)
+      }, true, {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"), QStringLiteral("Text5")})
 {
     addDecorations(this,
                    {{Shape::RoundedRectangle, 11760, 240, 4215, 2175, colour::red, 3},

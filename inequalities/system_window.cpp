@@ -3,6 +3,7 @@
 #include "program_bar.h"
 
 #include "common/choices.h"
+#include "common/input.h"
 #include "common/option_look.h"
 #include "common/surface.h"
 
@@ -21,7 +22,6 @@ const FontSpec sans1350bi = {"MS Sans Serif", 13.5, true, true};
 const FontSpec sans12 = {"MS Sans Serif", 12};
 const FontSpec sans18b = {"MS Sans Serif", 18, true};
 
-const QStringList coefficients = {"Text1", "Text2", "Text3", "Text4", "Text6", "Text7"};   // k m l a b c
 const QStringList emptiedOnReturn = {"Text1", "Text2", "Text3", "Text5", "Text4", "Text6", "Text7"};
 } // namespace
 
@@ -96,12 +96,15 @@ Surface *SystemWindow::surface() const
 
 void SystemWindow::plot()
 {
-    float v[6];
-    const auto limit = readPlotInput(ui_, coefficients, v);
-    if (!limit)
+    const auto coefficients = readFloats(ui_, {"Text1", "Text2", "Text3", "Text4", "Text6", "Text7"});
+    if (!coefficients)
         return;   // the box is marked; nothing is drawn
-    const Boundary f1{v[0], v[1], v[2], true};
-    const Boundary f2{v[3], v[4], v[5], true};
+    const auto limit = readPlotLimit(ui_);
+    if (!limit)
+        return;
+    const auto [k, m, l, a, b, c] = *coefficients;
+    const Boundary f1{.k = k, .m = m, .l = l, .square = true};
+    const Boundary f2{.k = a, .m = b, .l = c, .square = true};
 
     Surface &s = *surface();
     drawInequalityPlane(s, ui_.get<QLabel>("Label7"), ui_.get<QLabel>("Label8"), *limit);

@@ -120,9 +120,10 @@ void SegmentsWindow::plot()
     const auto n = readInt16(limit);   // 0 too: the range checks decide first
     if (!n)
         return;
-    float v[4];   // X1, Y1, X2, Y2
-    if (!readFloats(ui_, {"Text1", "Text2", "Text3", "Text4"}, v))
+    const auto ends = readFloats(ui_, {"Text1", "Text2", "Text3", "Text4"});
+    if (!ends)
         return;
+    const auto &v = *ends;   // X1, Y1, X2, Y2
 
     for (const RangeCheck &check : rangeChecks)
         ui_.get<QLineEdit>(check.box)->clear();

@@ -78,10 +78,10 @@ Surface *TwoLinesWindow::surface() const
 
 void TwoLinesWindow::analyse()
 {
-    float v[4];
-    if (!readFloats(ui_, {"Text1", "Text2", "Text3", "Text4"}, v))
+    const auto coefficients = readFloats(ui_, {"Text1", "Text2", "Text3", "Text4"});
+    if (!coefficients)
         return;   // the box is marked; nothing is drawn
-    const float a = v[0], b = v[1], c = v[2], d = v[3];
+    const auto [a, b, c, d] = *coefficients;
     const auto n = readAxisLimit(ui_.get<QLineEdit>("Text5"), axisLimitBound);
     if (!n)
         return;
