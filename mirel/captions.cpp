@@ -6,16 +6,26 @@
 
 namespace mirel {
 
+void showCaptions(QLabel *y, QLabel *x)
+{
+    y->show();
+    x->show();
+}
+
+void hideCaptions(QLabel *y, QLabel *x)
+{
+    y->hide();
+    x->hide();
+}
+
 void showCaptions(const common::Controls &ui)
 {
-    ui.get<QLabel>("Label7")->show();
-    ui.get<QLabel>("Label8")->show();
+    showCaptions(ui.get<QLabel>("Label7"), ui.get<QLabel>("Label8"));
 }
 
 void hideCaptions(const common::Controls &ui)
 {
-    ui.get<QLabel>("Label7")->hide();
-    ui.get<QLabel>("Label8")->hide();
+    hideCaptions(ui.get<QLabel>("Label7"), ui.get<QLabel>("Label8"));
 }
 
 void connectLeaveButtons(QObject *window, const common::Controls &ui,

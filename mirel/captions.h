@@ -1,11 +1,16 @@
 #pragma once
-// The axis captions of the two-lines and line-and-parabola windows.
+// The axis captions of Mirel's planes.
 #include "common/controls.h"
 #include "common/window_set.h"
 
+class QLabel;
+
 namespace mirel {
 
-// The axis captions "Y" (Label7) and "X" (Label8), in that order.
+// The captions "Y" and "X" of a plane, in that order.
+void showCaptions(QLabel *y, QLabel *x);
+void hideCaptions(QLabel *y, QLabel *x);
+// Those of the two-lines and line-and-parabola windows: "Y" is Label7, "X" Label8.
 void showCaptions(const common::Controls &ui);
 void hideCaptions(const common::Controls &ui);
 

@@ -1,5 +1,7 @@
 #include "points_window.h"
+#include "captions.h"
 #include "navigation.h"
+#include "range_check.h"
 
 #include "common/axis_limit.h"
 #include "common/input.h"
@@ -26,7 +28,7 @@ const FontSpec sans18b = {"MS Sans Serif", 18, true};
 
 PointsWindow::PointsWindow(WindowSet &windows)
     : Window("Form2", background, "Mirel — построение точек"), windows_(windows),
-      ui_(this, {
+      controls_(this, {
           // name, kind, caption, left, top, width, height, background, text, font, tooltip, tab, inside, look
           {"Picture1", K::Surface, nullptr, 240, 240, 11535, 11415, colour::windowBackground, colour::none, sans975, nullptr, 13, nullptr, Bordered},
           {"Label8", K::Label, "X", 11040, 6000, 375, 375, colour::windowBackground, colour::none, sans18b, nullptr, 15, "Picture1", Hidden},
@@ -45,57 +47,51 @@ PointsWindow::PointsWindow(WindowSet &windows)
           {"Command1", K::Button, "ПОСТРОЕНИЕ", 12000, 8400, 3615, 495, colour::red, colour::none, {"Times New Roman", 15.75}, "Пуск", 6},
           {"Command2", K::Button, "ОЧИСТИТЬ ЭКРАН", 12000, 9480, 3615, 495, 0x00FFFFC0, colour::none, {"MS Sans Serif", 12, true, true}, "Стереть все!", 0},
           {"Command3", K::Button, "ВЕРНУТЬСЯ  В  ОКНО  ВЫБОРА", 12000, 10200, 3615, 495, 0x00FF80FF, colour::none, sans975b, "Вернемся к истокам!", 12},
-      })
+      }),
+      ui{.Picture1 = controls_.get<Surface>("Picture1"),
+         .Label7 = controls_.get<QLabel>("Label7"),
+         .Label8 = controls_.get<QLabel>("Label8"),
+         .Text1 = controls_.get<QLineEdit>("Text1"),
+         .Text2 = controls_.get<QLineEdit>("Text2"),
+         .Text5 = controls_.get<QLineEdit>("Text5"),
+         .Text3 = controls_.get<QLineEdit>("Text3"),
+         .Text4 = controls_.get<QLineEdit>("Text4"),
+         .Text6 = controls_.get<QLineEdit>("Text6"),
+         .Text7 = controls_.get<QLineEdit>("Text7")}
 {
     addDecorations(this,
                    {{Shape::Rectangle, 12000, 240, 3735, 2175, colour::red, 3},
                     {Shape::Rectangle, 11880, 4560, 3855, 4455, 0x0000C000, 2}},
                    {{15840, 360, 15840, 2520, colour::highlight, 2},
                     {12120, 2520, 15840, 2520, colour::highlight, 2}});
-    setFirstFocus([this] { return ui_.firstInTabOrder(); });
-    connect(ui_.get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { plot(); });
-    connect(ui_.get<QPushButton>("Command2"), &QPushButton::clicked, this, [this] { clearPlane(); });
-    connect(ui_.get<QPushButton>("Command3"), &QPushButton::clicked, this, [this] { returnToSelection(); });
+    setFirstFocus([this] { return controls_.firstInTabOrder(); });
+    connect(controls_.get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { plot(); });
+    connect(controls_.get<QPushButton>("Command2"), &QPushButton::clicked, this, [this] { clearPlane(); });
+    connect(controls_.get<QPushButton>("Command3"), &QPushButton::clicked, this, [this] { returnToSelection(); });
 }
 
 Surface *PointsWindow::surface() const
 {
-    return ui_.get<Surface>("Picture1");
+    return ui.Picture1;
 }
 
 void PointsWindow::plot()
 {
-    ui_.get<QLabel>("Label7")->show();
-    ui_.get<QLabel>("Label8")->show();
-    const auto x = readFloat(ui_.get<QLineEdit>("Text1"));
+    showCaptions(ui.Label7, ui.Label8);
+    const auto x = readFloat(ui.Text1);
     if (!x)
         return;
-    const auto y = readFloat(ui_.get<QLineEdit>("Text2"));
+    const auto y = readFloat(ui.Text2);
     if (!y)
         return;
-    const auto n = readAxisLimit(ui_.get<QLineEdit>("Text5"));
+    const auto n = readAxisLimit(ui.Text5);
     if (!n)
         return;
-
-    QLineEdit *messages[] = {ui_.get<QLineEdit>("Text3"), ui_.get<QLineEdit>("Text4"),
-                             ui_.get<QLineEdit>("Text6"), ui_.get<QLineEdit>("Text7")};
-    for (QLineEdit *box : messages)
-        box->clear();
     const float high = float(*n), low = -float(int(*n));
-    const struct { bool broken; const char *message; } checks[] = {
-        {*x > high, "X>Xmax - измените!"},
-        {*x < low, "X<Xmin - измените!"},
-        {*y > high, "Y>Ymax - измените!"},
-        {*y < low, "Y<Ymin - измените!"},
-    };
-    qint16 broken = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (checks[i].broken) {
-            messages[i]->setText(QString::fromUtf8(checks[i].message));
-            ++broken;
-        }
-    }
-    if (broken > 0)
+    if (!inRange({{ui.Text3, *x > high, "X>Xmax - измените!"},
+                  {ui.Text4, *x < low, "X<Xmin - измените!"},
+                  {ui.Text6, *y > high, "Y>Ymax - измените!"},
+                  {ui.Text7, *y < low, "Y<Ymin - измените!"}}))
         return;
 
     Surface &s = *surface();
@@ -118,15 +114,12 @@ void PointsWindow::plot()
 void PointsWindow::clearPlane()
 {
     surface()->clear();
-    ui_.get<QLabel>("Label7")->hide();
-    ui_.get<QLabel>("Label8")->hide();
+    hideCaptions(ui.Label7, ui.Label8);
 }
 
 void PointsWindow::returnToSelection()
 {
-    surface()->clear();
-    ui_.get<QLabel>("Label7")->hide();
-    ui_.get<QLabel>("Label8")->hide();
+    clearPlane();
     mirel::returnToSelection(windows_, 7);
 }
 

@@ -1,6 +1,8 @@
 #include "segments_window.h"
+#include "captions.h"
 #include "example_figure.h"
 #include "navigation.h"
+#include "range_check.h"
 
 #include "common/axis_limit.h"
 #include "common/fit_text.h"
@@ -29,30 +31,11 @@ const FontSpec sans135b = {"MS Sans Serif", 13.5, true};
 const FontSpec sans18 = {"MS Sans Serif", 18};
 const FontSpec times12 = {"Times New Roman", 12};
 constexpr const char *enter = "Введите число!";
-
-// The eight range checks in their order: which coordinate (X1, Y1, X2, Y2), which bound,
-// the box and its message.
-struct RangeCheck {
-    int coordinate;
-    bool above;
-    const char *box;
-    const char *message;
-};
-constexpr RangeCheck rangeChecks[] = {
-    {0, true, "Text6", "X1>Xmax - замените!"},
-    {0, false, "Text7", "X1<Xmin - замените!"},
-    {1, true, "Text8", "Y1>Ymax - замените!"},
-    {1, false, "Text9", "Y1<Ymin - замените!"},
-    {2, true, "Text10", "X2>Xmax - замените!"},
-    {2, false, "Text11", "X2<Xmin - замените!"},
-    {3, true, "Text12", "Y2>Ymax - замените!"},
-    {3, false, "Text13", "Y2<Ymin - замените!"},
-};
 } // namespace
 
 SegmentsWindow::SegmentsWindow(WindowSet &windows)
     : Window("Form3", background, "Mirel — построение отрезков"), windows_(windows),
-      ui_(this, {
+      controls_(this, {
           // name, kind, caption, left, top, width, height, background, text, font, tooltip, tab, inside, look
           {"Picture1", K::Surface, nullptr, 240, 240, 12735, 11295, colour::light, colour::none, sans825b, nullptr, -1, nullptr, Bordered},
           {"Label5", K::Label, "Y", 6480, 120, 255, 375, colour::light, colour::none, sans135, nullptr, -1, "Picture1", Hidden},
@@ -83,66 +66,67 @@ SegmentsWindow::SegmentsWindow(WindowSet &windows)
           {"Text4", K::Text, "", 14280, 9960, 1215, 555, 0x00FFFFC0, colour::none, sans18, enter, 6},
           {"Command1", K::Button, "ПОСТРОЕНИЕ", 13200, 10560, 2895, 375, 0x008080FF, colour::none, {"Times New Roman", 15.75}, "Смелее", 7},
           {"Command4", K::Button, "ВОЗВРАТ В ОКНО ВЫБОРА", 13080, 11160, 3135, 375, 0x00FF80FF, colour::none, {"Times New Roman", 11.25}, "Поехали назад!", 8},
-      })
+      }),
+      ui{.Picture1 = controls_.get<Surface>("Picture1"),
+         .Label5 = controls_.get<QLabel>("Label5"),
+         .Label7 = controls_.get<QLabel>("Label7"),
+         .Text1 = controls_.get<QLineEdit>("Text1"),
+         .Text2 = controls_.get<QLineEdit>("Text2"),
+         .Text3 = controls_.get<QLineEdit>("Text3"),
+         .Text4 = controls_.get<QLineEdit>("Text4"),
+         .Text5 = controls_.get<QLineEdit>("Text5"),
+         .Text14 = controls_.get<QLineEdit>("Text14"),
+         .Text6 = controls_.get<QLineEdit>("Text6"),
+         .Text7 = controls_.get<QLineEdit>("Text7"),
+         .Text8 = controls_.get<QLineEdit>("Text8"),
+         .Text9 = controls_.get<QLineEdit>("Text9"),
+         .Text10 = controls_.get<QLineEdit>("Text10"),
+         .Text11 = controls_.get<QLineEdit>("Text11"),
+         .Text12 = controls_.get<QLineEdit>("Text12"),
+         .Text13 = controls_.get<QLineEdit>("Text13")}
 {
     addDecorations(this,
                    {{Shape::Rectangle, 13080, 240, 3135, 1095, colour::red, 2},
                     {Shape::Rectangle, 13080, 1800, 3135, 2175, colour::blue, 2},
                     {Shape::Rectangle, 13080, 4080, 3135, 6975, green, 2}});
-    fitWrapped(ui_.get<QLabel>("Label9"));
-    setFirstFocus([this] { return ui_.firstInTabOrder(); });
-    connect(ui_.get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { plot(); });
-    connect(ui_.get<QPushButton>("Command3"), &QPushButton::clicked, this, [this] { clearPlane(); });
-    connect(ui_.get<QPushButton>("Command2"), &QPushButton::clicked, this, [this] { drawExample(); });
-    connect(ui_.get<QPushButton>("Command4"), &QPushButton::clicked, this, [this] { returnToSelection(); });
+    fitWrapped(controls_.get<QLabel>("Label9"));
+    setFirstFocus([this] { return controls_.firstInTabOrder(); });
+    connect(controls_.get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { plot(); });
+    connect(controls_.get<QPushButton>("Command3"), &QPushButton::clicked, this, [this] { clearPlane(); });
+    connect(controls_.get<QPushButton>("Command2"), &QPushButton::clicked, this, [this] { drawExample(); });
+    connect(controls_.get<QPushButton>("Command4"), &QPushButton::clicked, this, [this] { returnToSelection(); });
 }
 
 Surface *SegmentsWindow::surface() const
 {
-    return ui_.get<Surface>("Picture1");
-}
-
-void SegmentsWindow::showCaptions()
-{
-    ui_.get<QLabel>("Label5")->show();
-    ui_.get<QLabel>("Label7")->show();
-}
-
-void SegmentsWindow::hideCaptions()
-{
-    ui_.get<QLabel>("Label5")->hide();
-    ui_.get<QLabel>("Label7")->hide();
+    return ui.Picture1;
 }
 
 void SegmentsWindow::plot()
 {
-    QLineEdit *limit = ui_.get<QLineEdit>("Text5");
-    const auto n = readInt16(limit);   // 0 too: the range checks decide first
+    const auto n = readInt16(ui.Text5);   // 0 too: the range checks decide first
     if (!n)
         return;
-    const auto ends = readFloats(ui_, {"Text1", "Text2", "Text3", "Text4"});
+    const auto ends = readFloats({ui.Text1, ui.Text2, ui.Text3, ui.Text4});
     if (!ends)
         return;
-    const auto &v = *ends;   // X1, Y1, X2, Y2
-
-    for (const RangeCheck &check : rangeChecks)
-        ui_.get<QLineEdit>(check.box)->clear();
+    const auto [x1, y1, x2, y2] = *ends;
     const float high = float(*n), low = -float(int(*n));
-    qint16 broken = 0;
-    for (const RangeCheck &check : rangeChecks) {
-        if (check.above ? v[check.coordinate] > high : v[check.coordinate] < low) {
-            ui_.get<QLineEdit>(check.box)->setText(QString::fromUtf8(check.message));
-            ++broken;
-        }
-    }
-    if (broken > 0)
+    if (!inRange({{ui.Text6, x1 > high, "X1>Xmax - замените!"},
+                  {ui.Text7, x1 < low, "X1<Xmin - замените!"},
+                  {ui.Text8, y1 > high, "Y1>Ymax - замените!"},
+                  {ui.Text9, y1 < low, "Y1<Ymin - замените!"},
+                  {ui.Text10, x2 > high, "X2>Xmax - замените!"},
+                  {ui.Text11, x2 < low, "X2<Xmin - замените!"},
+                  {ui.Text12, y2 > high, "Y2>Ymax - замените!"},
+                  {ui.Text13, y2 < low, "Y2<Ymin - замените!"}}))
         return;
     if (*n == 0) {   // every coordinate is 0, and the plane would have no extent
-        markZeroLimit(limit);
+        markZeroLimit(ui.Text5);
         return;
     }
 
-    showCaptions();
+    showCaptions(ui.Label5, ui.Label7);
     Surface &s = *surface();
     PlaneParams plane;
     plane.limit = *n;
@@ -153,22 +137,22 @@ void SegmentsWindow::plot()
     drawPlane(s, plane);
     s.setFillStyle(Surface::Fill::Solid);
     s.setFillColour(colour::red);
-    pointMark(s, v[0], v[1], colour::black);
-    pointMark(s, v[2], v[3], colour::black);
+    pointMark(s, x1, y1, colour::black);
+    pointMark(s, x2, y2, colour::black);
     s.setPenWidth(3);
-    s.line(v[0], v[1], v[2], v[3], colour::red);
+    s.line(x1, y1, x2, y2, colour::red);
     s.setPenColour(colour::blue);
-    centreDot(s, v[0], v[1]);
-    pointLabel(s, v[0], v[1]);
+    centreDot(s, x1, y1);
+    pointLabel(s, x1, y1);
     s.setPenColour(colour::blue);
-    centreDot(s, v[2], v[3]);
-    pointLabel(s, v[2], v[3]);
+    centreDot(s, x2, y2);
+    pointLabel(s, x2, y2);
     s.setPenColour(colour::black);
 }
 
 void SegmentsWindow::clearPlane()
 {
-    hideCaptions();
+    hideCaptions(ui.Label5, ui.Label7);
     surface()->clear();
 }
 
@@ -176,7 +160,7 @@ void SegmentsWindow::drawExample()
 {
     Surface &s = *surface();
     // The scale is read before the clear, so that a bad scale keeps the drawing.
-    const auto scale = readAxisLimit(ui_.get<QLineEdit>("Text14"));
+    const auto scale = readAxisLimit(ui.Text14);
     if (!scale)
         return;
     PlaneParams plane;
@@ -197,12 +181,12 @@ void SegmentsWindow::drawExample()
             drawingPause();
         }
     }
-    showCaptions();
+    showCaptions(ui.Label5, ui.Label7);
 }
 
 void SegmentsWindow::returnToSelection()
 {
-    hideCaptions();
+    hideCaptions(ui.Label5, ui.Label7);
     mirel::returnToSelection(windows_, 5);
 }
 

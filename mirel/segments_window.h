@@ -1,6 +1,9 @@
 #pragma once
 #include "common/window_set.h"
 
+class QLabel;
+class QLineEdit;
+
 namespace common {
 class Surface;
 }
@@ -20,11 +23,18 @@ private:
     void clearPlane();
     void drawExample();
     void returnToSelection();
-    void showCaptions();
-    void hideCaptions();
 
     common::WindowSet &windows_;
-    common::Controls ui_;
+    common::Controls controls_;
+    // The controls the handlers use, looked up once in the table.
+    struct Ui {
+        common::Surface *Picture1;
+        QLabel *Label5, *Label7;                              // the captions Y and X
+        QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5;     // X1, Y1, X2, Y2, the axis limit
+        QLineEdit *Text14;                                    // the example's scale
+        QLineEdit *Text6, *Text7, *Text8, *Text9;             // the range messages of the
+        QLineEdit *Text10, *Text11, *Text12, *Text13;         // first end, of the second
+    } ui;
 };
 
 } // namespace mirel
