@@ -18,25 +18,17 @@ void hideCaptions(QLabel *y, QLabel *x)
     x->hide();
 }
 
-void showCaptions(const common::Controls &ui)
-{
-    showCaptions(ui.get<QLabel>("Label7"), ui.get<QLabel>("Label8"));
-}
-
-void hideCaptions(const common::Controls &ui)
-{
-    hideCaptions(ui.get<QLabel>("Label7"), ui.get<QLabel>("Label8"));
-}
-
 void connectLeaveButtons(QObject *window, const common::Controls &ui,
                          common::WindowSet &windows, int page)
 {
-    QObject::connect(ui.get<QPushButton>("Command2"), &QPushButton::clicked, window, [&ui, &windows] {
-        hideCaptions(ui);
+    QLabel *y = ui.get<QLabel>("Label7");
+    QLabel *x = ui.get<QLabel>("Label8");
+    QObject::connect(ui.get<QPushButton>("Command2"), &QPushButton::clicked, window, [y, x, &windows] {
+        hideCaptions(y, x);
         returnToSelection(windows, 7);
     });
-    QObject::connect(ui.get<QPushButton>("Command3"), &QPushButton::clicked, window, [&ui, &windows, page] {
-        hideCaptions(ui);
+    QObject::connect(ui.get<QPushButton>("Command3"), &QPushButton::clicked, window, [y, x, &windows, page] {
+        hideCaptions(y, x);
         showOnly(windows, page);
     });
 }

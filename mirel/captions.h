@@ -10,12 +10,10 @@ namespace mirel {
 // The captions "Y" and "X" of a plane, in that order.
 void showCaptions(QLabel *y, QLabel *x);
 void hideCaptions(QLabel *y, QLabel *x);
-// Those of the two-lines and line-and-parabola windows: "Y" is Label7, "X" Label8.
-void showCaptions(const common::Controls &ui);
-void hideCaptions(const common::Controls &ui);
 
-// The return button Command2 and the description button Command3 of these windows: both
-// hide the captions first, then go back to the selection window or open the page.
+// The return button Command2 and the description button Command3 of the two-lines and
+// line-and-parabola windows: both hide the captions "Y" (Label7) and "X" (Label8) first,
+// then go back to the selection window or open the page.
 void connectLeaveButtons(QObject *window, const common::Controls &ui,
                          common::WindowSet &windows, int page);
 

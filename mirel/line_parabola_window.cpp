@@ -11,6 +11,7 @@
 #include "common/plane.h"
 #include "common/surface.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -32,7 +33,7 @@ const char *const points = "Координаты точек пересечени
 
 LineParabolaWindow::LineParabolaWindow(WindowSet &windows)
     : Window("Form5", background, "Mirel — взаимное расположение прямой и параболы"), windows_(windows),
-      ui_(this, {
+      controls_(this, {
           // name, kind, caption, left, top, width, height, background, text, font, tooltip, tab, inside, look
           {"Picture1", K::Surface, nullptr, 240, 240, 11415, 10215, colour::white, colour::none, {"MS Sans Serif", 8.25, true}, nullptr, 4, nullptr, Bordered},
           {"Label7", K::Label, "Y", 6000, 120, 255, 375, colour::white, colour::none, sans18b, nullptr, 5, "Picture1", Hidden},
@@ -59,7 +60,18 @@ LineParabolaWindow::LineParabolaWindow(WindowSet &windows)
           {"Label11", K::Label, "Y2=", 12840, 9480, 615, 375, background, colour::red, sans1350b},
           {"Text7", K::Text, "", 13560, 9480, 1455, 420, colour::none, violet, sans1350, points, 0},
           {"Command2", K::Button, "ВОЗВРАТ  В  ОКНО  ВЫБОРА", 11760, 10080, 4215, 375, 0x00FF80FF, colour::none, {"Times New Roman", 12, true}, "Продолжим!", 22},
-      })
+      }),
+      ui{.Picture1 = controls_.get<Surface>("Picture1"),
+         .Label7 = controls_.get<QLabel>("Label7"),
+         .Label8 = controls_.get<QLabel>("Label8"),
+         .Text1 = controls_.get<QLineEdit>("Text1"),
+         .Text2 = controls_.get<QLineEdit>("Text2"),
+         .Text5 = controls_.get<QLineEdit>("Text5"),
+         .Text8 = controls_.get<QLineEdit>("Text8"),
+         .Text3 = controls_.get<QLineEdit>("Text3"),
+         .Text4 = controls_.get<QLineEdit>("Text4"),
+         .Text6 = controls_.get<QLineEdit>("Text6"),
+         .Text7 = controls_.get<QLineEdit>("Text7")}
 {
     addDecorations(this,
                    {{Shape::Rectangle, 11760, 240, 4215, 2175, colour::red, 2},
@@ -67,38 +79,38 @@ LineParabolaWindow::LineParabolaWindow(WindowSet &windows)
                     {Shape::Rectangle, 11760, 6960, 4215, 3015, 0x0000C000, 3}});
     // The two formula objects: the parabola's and the line's equation.
     const formula::Style style{QStringLiteral("Times New Roman"), 18};
-    ui_.get<PictureBox>("Equation3")->setPicture(formula::image(QStringLiteral("y = x^2"), style),
+    controls_.get<PictureBox>("Equation3")->setPicture(formula::image(QStringLiteral("y = x^2"), style),
                                                  QStringLiteral("y = x²"));
-    ui_.get<PictureBox>("Equation1")->setPicture(formula::image(QStringLiteral("y = a\\cdot x + b"), style),
+    controls_.get<PictureBox>("Equation1")->setPicture(formula::image(QStringLiteral("y = a\\cdot x + b"), style),
                                                  QStringLiteral("y = a⋅x + b"));
     surface()->setFillColour(colour::white);
-    setFirstFocus([this] { return ui_.firstInTabOrder(); });
-    connect(ui_.get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { analyse(); });
-    connectLeaveButtons(this, ui_, windows_, 7);
+    setFirstFocus([this] { return controls_.firstInTabOrder(); });
+    connect(controls_.get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { analyse(); });
+    connectLeaveButtons(this, controls_, windows_, 7);
 }
 
 Surface *LineParabolaWindow::surface() const
 {
-    return ui_.get<Surface>("Picture1");
+    return ui.Picture1;
 }
 
 void LineParabolaWindow::analyse()
 {
-    const auto a = readFloat(ui_.get<QLineEdit>("Text1"));
+    const auto a = readFloat(ui.Text1);
     if (!a)
         return;   // the box is marked; nothing is drawn
-    const auto b = readFloat(ui_.get<QLineEdit>("Text2"));
+    const auto b = readFloat(ui.Text2);
     if (!b)
         return;
-    const auto n = readAxisLimit(ui_.get<QLineEdit>("Text5"), axisLimitBound);
+    const auto n = readAxisLimit(ui.Text5, axisLimitBound);
     if (!n)
         return;
-    for (const char *box : {"Text3", "Text4", "Text6", "Text7", "Text8"})
-        ui_.get<QLineEdit>(box)->clear();
+    for (QLineEdit *box : {ui.Text3, ui.Text4, ui.Text6, ui.Text7, ui.Text8})
+        box->clear();
 
     // The captions have no part in the drawing: showing them before the plane looks the
     // same as showing them right after its user scale.
-    showCaptions(ui_);
+    showCaptions(ui.Label7, ui.Label8);
     Surface &s = *surface();
     drawPlane(s, curvePlane(*n));
 
@@ -110,7 +122,7 @@ void LineParabolaWindow::analyse()
     });
 
     const float d = discriminant(*a, *b);
-    auto *verdict = ui_.get<QLineEdit>("Text8");
+    QLineEdit *verdict = ui.Text8;
     switch (meeting(d)) {
     case Meeting::None:
         verdict->setText(QStringLiteral("ПРЯМАЯ И ПАРАБОЛА НЕ ПЕРЕСЕКАЮТСЯ"));
@@ -137,10 +149,10 @@ void LineParabolaWindow::mark(const Point &p)
 }
 
 // A coordinate cut to two decimals; one beyond the float range is not written.
-void LineParabolaWindow::write(const char *box, float v)
+void LineParabolaWindow::write(QLineEdit *box, float v)
 {
     if (finite(v))
-        ui_.get<QLineEdit>(box)->setText(numberText(truncated32(v, 2)));
+        box->setText(numberText(truncated32(v, 2)));
 }
 
 void LineParabolaWindow::touch(float a)
@@ -153,8 +165,8 @@ void LineParabolaWindow::touch(float a)
     s.setPenColour(colour::blue);
     if (finite(p))
         pointLabel(s, p.x, p.y);
-    write("Text3", p.x);
-    write("Text4", p.y);
+    write(ui.Text3, p.x);
+    write(ui.Text4, p.y);
 }
 
 void LineParabolaWindow::cross(float a, float d)
@@ -170,10 +182,10 @@ void LineParabolaWindow::cross(float a, float d)
     mark(c.second);  // its dot blue
     if (finite(c.second))
         pointLabel(s, c.second.x, c.second.y);
-    write("Text3", c.first.x);
-    write("Text4", c.first.y);
-    write("Text6", c.second.x);
-    write("Text7", c.second.y);
+    write(ui.Text3, c.first.x);
+    write(ui.Text4, c.first.y);
+    write(ui.Text6, c.second.x);
+    write(ui.Text7, c.second.y);
 }
 
 } // namespace mirel

@@ -9,6 +9,7 @@
 #include "common/plane.h"
 #include "common/surface.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -31,7 +32,7 @@ const char *const enter = "Введите число";
 
 TwoLinesWindow::TwoLinesWindow(WindowSet &windows)
     : Window("Form4", background, "Mirel — взаимное расположение двух прямых"), windows_(windows),
-      ui_(this, {
+      controls_(this, {
           // name, kind, caption, left, top, width, height, background, text, font, tooltip, tab, inside, look
           {"Picture1", K::Surface, nullptr, 240, 240, 11415, 11535, colour::windowBackground, colour::none, {"MS Sans Serif", 8.25, true}, nullptr, 10, nullptr, Bordered},
           {"Label7", K::Label, "Y", 6000, 240, 255, 375, colour::windowBackground, colour::none, sans18b, nullptr, 12, "Picture1", Hidden},
@@ -59,38 +60,50 @@ TwoLinesWindow::TwoLinesWindow(WindowSet &windows)
           {"Label4", K::Label, "Y=", 12240, 10200, 375, 375, background, colour::none, arial18b},
           {"Text7", K::Text, "", 12720, 10200, 1935, 495, colour::none, colour::none, times18b, "Координата Y точки пересечения", 3},
           {"Command2", K::Button, "ВОЗВРАТ  В  ОКНО  ВЫБОРА", 11880, 11040, 3135, 735, 0x00FF80FF, colour::none, sans12b, nullptr, 24, nullptr, Wrapped},
-      })
+      }),
+      ui{.Picture1 = controls_.get<Surface>("Picture1"),
+         .Label7 = controls_.get<QLabel>("Label7"),
+         .Label8 = controls_.get<QLabel>("Label8"),
+         .Text1 = controls_.get<QLineEdit>("Text1"),
+         .Text2 = controls_.get<QLineEdit>("Text2"),
+         .Text3 = controls_.get<QLineEdit>("Text3"),
+         .Text4 = controls_.get<QLineEdit>("Text4"),
+         .Text5 = controls_.get<QLineEdit>("Text5"),
+         .Text8 = controls_.get<QLineEdit>("Text8"),
+         .Text9 = controls_.get<QLineEdit>("Text9"),
+         .Text6 = controls_.get<QLineEdit>("Text6"),
+         .Text7 = controls_.get<QLineEdit>("Text7")}
 {
     addDecorations(this,
                    {{Shape::Rectangle, 11880, 240, 3135, 1335, colour::red, 2},
                     {Shape::Rectangle, 11880, 3000, 3135, 4935, 0x0000C000, 2},
                     {Shape::Rectangle, 11880, 8040, 3135, 2775, colour::blue, 2}});
     surface()->setFillColour(colour::white);
-    setFirstFocus([this] { return ui_.firstInTabOrder(); });
-    connect(ui_.get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { analyse(); });
-    connectLeaveButtons(this, ui_, windows_, 6);
+    setFirstFocus([this] { return controls_.firstInTabOrder(); });
+    connect(controls_.get<QPushButton>("Command1"), &QPushButton::clicked, this, [this] { analyse(); });
+    connectLeaveButtons(this, controls_, windows_, 6);
 }
 
 Surface *TwoLinesWindow::surface() const
 {
-    return ui_.get<Surface>("Picture1");
+    return ui.Picture1;
 }
 
 void TwoLinesWindow::analyse()
 {
-    const auto coefficients = readFloats(ui_, {"Text1", "Text2", "Text3", "Text4"});
+    const auto coefficients = readFloats({ui.Text1, ui.Text2, ui.Text3, ui.Text4});
     if (!coefficients)
         return;   // the box is marked; nothing is drawn
     const auto [a, b, c, d] = *coefficients;
-    const auto n = readAxisLimit(ui_.get<QLineEdit>("Text5"), axisLimitBound);
+    const auto n = readAxisLimit(ui.Text5, axisLimitBound);
     if (!n)
         return;
-    for (const char *box : {"Text8", "Text9", "Text6", "Text7"})
-        ui_.get<QLineEdit>(box)->clear();
+    for (QLineEdit *box : {ui.Text8, ui.Text9, ui.Text6, ui.Text7})
+        box->clear();
 
     Surface &s = *surface();
     drawPlane(s, curvePlane(*n));
-    showCaptions(ui_);
+    showCaptions(ui.Label7, ui.Label8);
     s.setPenWidth(2);
     const float limit = float(int(*n));
     steppedLoop<float>(-limit, limit, twoLinesStep, [&](float x) {
@@ -99,8 +112,8 @@ void TwoLinesWindow::analyse()
     });
 
     auto verdict = [this](const char *second) {
-        ui_.get<QLineEdit>("Text8")->setText(QStringLiteral("ПРЯМЫЕ"));
-        ui_.get<QLineEdit>("Text9")->setText(QString::fromUtf8(second));
+        ui.Text8->setText(QStringLiteral("ПРЯМЫЕ"));
+        ui.Text9->setText(QString::fromUtf8(second));
     };
     verdict("ПЕРЕСЕКАЮТСЯ");
     switch (relation(a, b, c, d)) {
@@ -134,9 +147,9 @@ void TwoLinesWindow::showCommonPoint(float a, float b, float c, float d)
         pointLabel(s, p.x, p.y);
     }
     if (finite(p.x))
-        ui_.get<QLineEdit>("Text6")->setText(numberText(p.x));
+        ui.Text6->setText(numberText(p.x));
     if (finite(p.y))
-        ui_.get<QLineEdit>("Text7")->setText(numberText(p.y));
+        ui.Text7->setText(numberText(p.y));
 }
 
 } // namespace mirel
