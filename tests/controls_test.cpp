@@ -8,6 +8,8 @@
 #include "kvintor/program.h"
 #include "mirel/program.h"
 
+#include "common/test_support.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -32,21 +34,14 @@ std::unique_ptr<QObject> start(Program p)
     return nullptr;
 }
 
-QWidget *topLevel(const QString &name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && !w->parentWidget())
-            return w;
-    return nullptr;
-}
+using common::testing::window;
 
 // A control as "Form3/Text1".
 template <class T = QWidget>
 T *control(const QString &path)
 {
     const QStringList parts = path.split(QLatin1Char('/'));
-    QWidget *w = topLevel(parts[0]);
-    return w ? w->findChild<T *>(parts[1]) : nullptr;
+    return common::testing::control<T>(parts[0], parts[1]);
 }
 
 void click(const QString &path)
@@ -84,7 +79,7 @@ std::unique_ptr<QObject> open(Program p, int form)
     auto run = start(p);
     for (const QString &step : way(p, form))
         click(step);
-    QWidget *w = topLevel(QStringLiteral("Form%1").arg(form));
+    QWidget *w = window(QStringLiteral("Form%1").arg(form));
     if (w && w->isVisible()) {
         w->activateWindow();
         QApplication::processEvents();
@@ -92,7 +87,7 @@ std::unique_ptr<QObject> open(Program p, int form)
     return run;
 }
 
-QWidget *formWindow(int form) { return topLevel(QStringLiteral("Form%1").arg(form)); }
+QWidget *formWindow(int form) { return window(QStringLiteral("Form%1").arg(form)); }
 
 // The controls the Tab key reaches from the focus, as a user presses it, once round.
 QStringList tabWalk(QWidget *window)

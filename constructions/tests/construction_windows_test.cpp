@@ -6,6 +6,7 @@
 
 #include "common/style.h"
 #include "common/surface.h"
+#include "common/test_support.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <cmath>
 
 using common::Surface;
+using common::testing::control;
+using common::testing::window;
 using namespace constructions::testing;
 
 namespace {
@@ -49,21 +52,6 @@ const Construction &construction(const QString &form)
         if (form == QLatin1String(c.form))
             return c;
     qFatal("no such window");
-}
-
-QWidget *window(const QString &name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == name)
-            return w;
-    return nullptr;
-}
-
-template <class T>
-T *control(const QString &form, const char *name)
-{
-    QWidget *w = window(form);
-    return w ? w->findChild<T *>(QString::fromUtf8(name)) : nullptr;
 }
 
 QPushButton *button(const QString &form, const char *name)

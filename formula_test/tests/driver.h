@@ -20,6 +20,7 @@
 #include "pictures/pictures.h"
 
 #include "common/controls.h"
+#include "common/test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,23 +30,15 @@
 
 namespace rezu_test {
 
-inline QWidget *window(const QString &name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == name)
-            return w;
-    return nullptr;
-}
+using common::testing::window;
 
+// A control as "Form1.Text1", or as "Text3" for Form2's; null when either is missing.
 inline QWidget *control(const QString &path)
 {
     const int dot = path.indexOf(QLatin1Char('.'));
     const QString form = dot < 0 ? QStringLiteral("Form2") : path.left(dot);
     const QString name = dot < 0 ? path : path.mid(dot + 1);
-    QWidget *w = window(form);
-    if (!w)
-        return nullptr;
-    return w->findChild<QWidget *>(name);
+    return common::testing::control<QWidget>(form, name);
 }
 
 inline void click(const QString &path)

@@ -2,6 +2,8 @@
 // Driving a run of Ziruzevuror as a user would.
 #include "program.h"
 
+#include "common/test_support.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,13 +12,7 @@
 
 #include <memory>
 
-inline QWidget *topLevel(const char *name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name))
-            return w;
-    return nullptr;
-}
+using common::testing::window;
 
 template <class T = QWidget>
 T *control(QWidget *window, const char *name)
@@ -35,10 +31,10 @@ inline void click(QWidget *window, const char *button)
 // Picks the program window on Form2 by its option and confirms; returns it.
 inline QWidget *open(int choice)
 {
-    QWidget *selection = topLevel("Form2");
+    QWidget *selection = window("Form2");
     click(selection, qPrintable(QStringLiteral("Option%1").arg(choice)));
     click(selection, "Command1");
-    return topLevel(qPrintable(QStringLiteral("Form%1").arg(choice + 2)));
+    return window(QStringLiteral("Form%1").arg(choice + 2));
 }
 
 inline void type(QWidget *window, const char *box, const QString &text)

@@ -28,10 +28,10 @@ private slots:
 void NavigationTest::startsWithTheSelectionWindow()
 {
     auto run = inequalities::start();
-    QWidget *selection = topLevel("Form2");
+    QWidget *selection = window("Form2");
     QVERIFY(selection && selection->isVisible());
-    QVERIFY(!topLevel("Form1"));
-    QVERIFY(!topLevel("Form3"));   // program windows come with the first confirm
+    QVERIFY(!window("Form1"));
+    QVERIFY(!window("Form3"));   // program windows come with the first confirm
     QCOMPARE(control<QLabel>(selection, "Label2")->text(), QStringLiteral("ГРАФИЧЕСКОЕ  РЕШЕНИЕ  НЕРАВЕНСТВ"));
     QCOMPARE(control<QAbstractButton>(selection, "Option3")->text(),
              QStringLiteral("СИСТЕМА  НЕРАВЕНСТВ ПЕРВОЙ И  ВТОРОЙ СТЕПЕНИ"));
@@ -41,20 +41,20 @@ void NavigationTest::startsWithTheSelectionWindow()
 void NavigationTest::confirmWithoutChoiceDoesNothing()
 {
     auto run = inequalities::start();
-    click(topLevel("Form2"), "Command1");
-    QVERIFY(topLevel("Form2")->isVisible());
-    QVERIFY(!topLevel("Form3") && !topLevel("Form4") && !topLevel("Form5"));
+    click(window("Form2"), "Command1");
+    QVERIFY(window("Form2")->isVisible());
+    QVERIFY(!window("Form3") && !window("Form4") && !window("Form5"));
 }
 
 void NavigationTest::lastOptionClickedWins()
 {
     auto run = inequalities::start();
-    QWidget *selection = topLevel("Form2");
+    QWidget *selection = window("Form2");
     click(selection, "Option2");
     click(selection, "Option1");
     click(selection, "Command1");
-    QVERIFY(topLevel("Form3")->isVisible());
-    QVERIFY(!topLevel("Form4")->isVisible());
+    QVERIFY(window("Form3")->isVisible());
+    QVERIFY(!window("Form4")->isVisible());
 }
 
 void NavigationTest::confirmShowsOneWindow_data()
@@ -72,12 +72,12 @@ void NavigationTest::confirmShowsOneWindow()
     open(choice);
     // The first confirm creates all three program windows; exactly one is on screen.
     for (int form = 2; form <= 5; ++form) {
-        QWidget *w = topLevel(qPrintable(QStringLiteral("Form%1").arg(form)));
+        QWidget *w = window(QStringLiteral("Form%1").arg(form));
         QVERIFY(w);
         QCOMPARE(w->isVisible(), form == choice + 2);
     }
     // A program window opens with no sign chosen, also where an option is first in tab order.
-    if (auto *w = dynamic_cast<inequalities::InequalityWindow *>(topLevel(qPrintable(QStringLiteral("Form%1").arg(choice + 2))))) {
+    if (auto *w = dynamic_cast<inequalities::InequalityWindow *>(window(QStringLiteral("Form%1").arg(choice + 2)))) {
         QCOMPARE(w->signChoice(), qint16(0));
         QVERIFY(!control<QRadioButton>(w, "Option1")->isChecked());
         QVERIFY(!control<QRadioButton>(w, "Option2")->isChecked());
@@ -103,10 +103,10 @@ void NavigationTest::returnEmptiesBoxesAndKeepsSign()
         type(w, qPrintable(box), QStringLiteral("2"));
     click(w, "Option2");
     click(w, "Command2");
-    QVERIFY(topLevel("Form2")->isVisible());
+    QVERIFY(window("Form2")->isVisible());
     QVERIFY(!w->isVisible());
 
-    click(topLevel("Form2"), "Command1");   // the choice survives the return
+    click(window("Form2"), "Command1");   // the choice survives the return
     QVERIFY(w->isVisible());
     for (const QString &box : boxes)
         QCOMPARE(control<QLineEdit>(w, qPrintable(box))->text(), QString());
@@ -120,7 +120,7 @@ void NavigationTest::systemWindowReturns()
     auto run = inequalities::start();
     QWidget *w = open(3);
     click(w, "Command2");
-    QVERIFY(topLevel("Form2")->isVisible());
+    QVERIFY(window("Form2")->isVisible());
     QVERIFY(!w->isVisible());
 }
 
@@ -131,7 +131,7 @@ void NavigationTest::closeBoxOfProgramWindowReturns()
     type(w, "Text1", QStringLiteral("3"));
     w->close();
     QVERIFY(!w->isVisible());
-    QVERIFY(topLevel("Form2")->isVisible());
+    QVERIFY(window("Form2")->isVisible());
     QCOMPARE(control<QLineEdit>(w, "Text1")->text(), QString());
 }
 
@@ -143,7 +143,7 @@ void NavigationTest::statusBars()
                            "Знание без применения мало стоит.", ""};
     const char *tips[] = {"Местное время", "Текущая дата", "", "", ""};
     for (const char *form : {"Form2", "Form3", "Form4", "Form5"}) {
-        QWidget *bar = control(topLevel(form), "StatusBar2");
+        QWidget *bar = control(window(form), "StatusBar2");
         QCOMPARE(bar->toolTip(), QLatin1String(form) == QLatin1String("Form2") ? QString()
                                                                               : QStringLiteral("Вникайте!"));
         for (int i = 0; i < 5; ++i) {
@@ -168,7 +168,7 @@ void NavigationTest::optionCirclesShowOnEveryWindow()
     auto run = inequalities::start();
     open(1);
     for (const char *form : {"Form2", "Form3", "Form4", "Form5"}) {
-        for (QRadioButton *option : topLevel(form)->findChildren<QRadioButton *>()) {
+        for (QRadioButton *option : window(form)->findChildren<QRadioButton *>()) {
             if (option->isChecked())
                 continue;   // Form2's Option1, which opened Form3
             QStyleOptionButton look;

@@ -276,7 +276,7 @@ void PlotTest::plotAfterReturnMarksEmptyBox()
     win.plot(QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("15"), 1);
     const QStringList before = win.record();
     click(win.w, "Command2");
-    click(topLevel("Form2"), "Command1");
+    click(window("Form2"), "Command1");
     click(win.w, "Command1");
     QCOMPARE(control<QLineEdit>(win.w, "Text1")->property("inputError").toString(),
              QStringLiteral("Введите число!"));

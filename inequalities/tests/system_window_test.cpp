@@ -293,9 +293,9 @@ void SystemWindowTest::returnEmptiesBoxesKeepsSigns()
     s.plot({"1", "2", "3", "4", "5", "6"}, QStringLiteral("7"), 2, 4);
     const QStringList drawn = s.record();
     click(s.w, "Command2");
-    QVERIFY(topLevel("Form2")->isVisible());
+    QVERIFY(window("Form2")->isVisible());
     QVERIFY(!s.w->isVisible());
-    click(topLevel("Form2"), "Command1");
+    click(window("Form2"), "Command1");
     QVERIFY(s.w->isVisible());
     for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"})
         QCOMPARE(control<QLineEdit>(s.w, box)->text(), QString());
