@@ -108,12 +108,12 @@ QStringList words(const char *text)
     return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-// Vavivezoda's construction window `form` from its option: every step in order, then back.
-QStringList construction(int form, int steps, const char *back)
+// Vavivezoda's construction window `form` from its option: its steps in order, then back.
+QStringList construction(int form, const char *steps, const char *back)
 {
     QStringList s = {QStringLiteral("Form1.Option%1").arg(form - 1), QStringLiteral("Form1.Command1")};
-    for (int k = 1; k <= steps; ++k)
-        s << QStringLiteral("Form%1.Command%2").arg(form).arg(k);
+    for (const QString &step : words(steps))
+        s << QStringLiteral("Form%1.%2").arg(form).arg(step);
     return s << QStringLiteral("Form%1.%2").arg(form).arg(QLatin1String(back)) << QStringLiteral("report");
 }
 
@@ -154,8 +154,12 @@ const std::map<QString, Program> programs = {
             "Form1.Option3 Form1.Command1 Form4.Option1 Form4.Command1 input=0,5 Form4.Command2 report")}},
     {QStringLiteral("vavivezoda"),
      {constructions::start,
-      construction(2, 5, "Command7") + construction(3, 6, "Command8") + construction(4, 6, "Command8")
-          + construction(5, 7, "Command8") + construction(6, 6, "Command8") + construction(7, 7, "Command8")}},
+      construction(2, "Command1 Command2 Command3 Command4 Command5", "Command7")
+          + construction(3, "Command1 Command2 Command3 Command4 Command5 Command6", "Command8")
+          + construction(4, "Command1 Command2 Command3 Command4 Command5 Command6", "Command8")
+          + construction(5, "Command1 Command2 Command3 Command4 Command5 Command6 Command9", "Command8")
+          + construction(6, "Command1 Command2 Command3 Command4 Command5 Command6", "Command8")
+          + construction(7, "Command1 Command2 Command3 Command4 Command5 Command6", "Command8")}},
     {QStringLiteral("rezu"), {formula_test::start, test()}},
 };
 

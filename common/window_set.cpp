@@ -65,7 +65,10 @@ void WindowSet::show(const QString &name)
 
 void WindowSet::hide(const QString &name)
 {
-    window(name)->hide();
+    QWidget *w = window(name);
+    w->hide();
+    if (auto *window = dynamic_cast<Window *>(w))
+        window->release();
 }
 
 void WindowSet::closeClicks(const QString &window, const QString &button)

@@ -22,6 +22,9 @@ public:
     // The control that takes the focus when the window is shown.
     void setFirstFocus(std::function<QWidget *()> first) { firstFocus_ = std::move(first); }
     void focusFirst();
+    // Gives back the platform window and its backing store while hidden; showing the
+    // window again creates them anew.
+    void release() { destroy(); }
 
 private:
     std::function<QWidget *()> firstFocus_;
