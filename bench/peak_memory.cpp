@@ -2,8 +2,11 @@
 // once at its usual inputs, then back to the first window. Prints the resident size after
 // each window and the peak (VmHWM) at the end, in MB. Run by hand:
 //   peak_memory mirel|ziruzevuror|kvintor|vavivezoda|rezu|empty
-// offscreen unless QT_QPA_PLATFORM names another platform ("empty" is Qt's floor: one
-// maximised window with nothing in it).
+//   peak_memory <program> <actions> [seed]
+// offscreen on a 1280x1024 screen unless QT_QPA_PLATFORM names another platform ("empty" is Qt's floor: one
+// maximised window with nothing in it). With a number of actions, the windows are used at
+// random instead (any box typed into, any button clicked) and the resident size is printed
+// every 5000 actions.
 #include "constructions/program.h"
 #include "formula_test/program.h"
 #include "inequalities/program.h"
@@ -17,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -58,18 +62,24 @@ QWidget *topLevel(const QString &name)
 
 QStringList touched;   // the windows of the steps since the last report
 
+void report(const QString &what)
+{
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf("%-24s VmRSS %5.1f (anon %5.1f, file %5.1f, shared %5.1f)  VmHWM %5.1f"
+                "  heap in use %5.1f, free %5.1f\n",
+                qPrintable(what), statusMb("VmRSS"), statusMb("RssAnon"), statusMb("RssFile"),
+                statusMb("RssShmem"), statusMb("VmHWM"), double(heap.uordblks + heap.hblkhd) / (1 << 20),
+                double(heap.fordblks) / (1 << 20));
+    std::fflush(stdout);
+}
+
 // One step of a script: "Form2.Text1=3" types, "Form2.Command1" clicks (only a visible,
 // enabled button, as a pupil can), "input=0,5" answers the open input box, "report" prints
 // the resident size.
 void step(const QString &s)
 {
     if (s == QLatin1String("report")) {
-        const struct mallinfo2 heap = mallinfo2();
-        std::printf("%-24s VmRSS %5.1f (anon %5.1f, file %5.1f, shared %5.1f)  VmHWM %5.1f"
-                    "  heap in use %5.1f, free %5.1f\n",
-                    qPrintable(touched.join(QLatin1Char(' '))), statusMb("VmRSS"), statusMb("RssAnon"),
-                    statusMb("RssFile"), statusMb("RssShmem"), statusMb("VmHWM"),
-                    double(heap.uordblks + heap.hblkhd) / (1 << 20), double(heap.fordblks) / (1 << 20));
+        report(touched.join(QLatin1Char(' ')));
         touched.clear();
         return;
     }
@@ -163,6 +173,38 @@ const std::map<QString, Program> programs = {
     {QStringLiteral("rezu"), {formula_test::start, test()}},
 };
 
+// A restless pupil: random texts (axis limits small, so that each click stays short) into any
+// box a pupil can type into, any button clicked, the input box answered.
+void useAtRandom(int actions, quint32 seed)
+{
+    const QStringList texts = words("0 1 -1 2 3,5 15 -5 7 0,0001 -3,14159 100 1e39 abc nan 12 0,5 -2,5 9");
+    QRandomGenerator random(seed);
+    const auto any = [&random](const auto &list) { return list.at(random.bounded(int(list.size()))); };
+    for (int done = 1; done <= actions; ++done) {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            auto *edit = box->findChild<QLineEdit *>();
+            edit->setText(any(texts));
+            QMetaObject::invokeMethod(edit, "returnPressed");
+        } else {
+            QList<QWidget *> usable;
+            for (QWidget *window : QApplication::topLevelWidgets())
+                for (QWidget *w : window->findChildren<QWidget *>())
+                    if (window->isVisible() && w->isVisible() && w->isEnabled()
+                        && (qobject_cast<QAbstractButton *>(w)
+                            || (qobject_cast<QLineEdit *>(w) && !static_cast<QLineEdit *>(w)->isReadOnly())))
+                        usable << w;
+            QWidget *w = any(usable);
+            if (auto *edit = qobject_cast<QLineEdit *>(w))
+                edit->setText(any(texts));
+            else
+                static_cast<QAbstractButton *>(w)->click();
+        }
+        QApplication::processEvents();
+        if (done % 5000 == 0)
+            report(QStringLiteral("%1 actions").arg(done));
+    }
+}
+
 // Qt's floor: the suite's look and one maximised empty window.
 std::unique_ptr<QObject> empty()
 {
@@ -176,14 +218,15 @@ std::unique_ptr<QObject> empty()
 
 int main(int argc, char **argv)
 {
+    // The screen of the tests, 1280x1024: a window's backing store grows with it.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" OFFSCREEN_CONFIG);
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Russian));
     const QString name = argc > 1 ? QString::fromUtf8(argv[1]) : QString();
     const auto found = programs.find(name);
     if (found == programs.end() && name != QLatin1String("empty")) {
-        std::fprintf(stderr, "usage: peak_memory mirel|ziruzevuror|kvintor|vavivezoda|rezu|empty\n");
+        std::fprintf(stderr, "usage: peak_memory mirel|ziruzevuror|kvintor|vavivezoda|rezu|empty [actions [seed]]\n");
         return 2;
     }
     std::printf("%s on %s, in MB\n", qPrintable(name), qPrintable(QGuiApplication::platformName()));
@@ -191,7 +234,9 @@ int main(int argc, char **argv)
     settle();
     touched << QStringLiteral("start");
     step(QStringLiteral("report"));
-    if (found != programs.end())
+    if (found != programs.end() && argc > 2)
+        useAtRandom(QString::fromUtf8(argv[2]).toInt(), argc > 3 ? QString::fromUtf8(argv[3]).toUInt() : 1);
+    else if (found != programs.end())
         for (const QString &s : found->second.script)
             step(s);
     std::printf("peak %.1f MB\n", statusMb("VmHWM"));
