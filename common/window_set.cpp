@@ -6,6 +6,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace common {
 
 Window::Window(const char *name, quint32 background, const char *title)
@@ -67,8 +71,13 @@ void WindowSet::hide(const QString &name)
 {
     QWidget *w = window(name);
     w->hide();
-    if (auto *window = dynamic_cast<Window *>(w))
-        window->release();
+    auto *window = dynamic_cast<Window *>(w);
+    if (!window || !window->windowHandle())
+        return;   // never shown, or already given back
+    window->release();
+#ifdef __GLIBC__
+    malloc_trim(0);   // the heap keeps what the window gave back unless asked
+#endif
 }
 
 void WindowSet::closeClicks(const QString &window, const QString &button)
