@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -60,6 +61,9 @@ void WindowSet::show(const QString &name)
     if (QScreen *screen = w->screen(); screen && !(w->windowState() & Qt::WindowMaximized))
         w->setGeometry(screen->availableGeometry());
     w->showMaximized();
+    // A window given back on hide still counts as maximised, so the show that creates its
+    // platform window anew does not pass the state on: pass it here.
+    w->windowHandle()->setWindowStates(Qt::WindowMaximized);
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))   // it has no stacking
         w->raise();
     w->activateWindow();

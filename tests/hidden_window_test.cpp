@@ -183,6 +183,7 @@ private slots:
         QCOMPARE(controlsOf(w), controls);
         QCOMPARE(drawingsOf(w), drawings);
         QVERIFY(w->windowState() & Qt::WindowMaximized);
+        QVERIFY(w->windowHandle()->windowStates() & Qt::WindowMaximized);   // as a window manager hears it
         QCOMPARE(w->geometry(), w->screen()->availableGeometry());
         QCOMPARE(w->focusWidget(), w->findChild<QWidget *>(first));
         QTRY_COMPARE(QApplication::activeWindow(), w);   // the keys go to it
