@@ -128,29 +128,31 @@ private slots:
         QTest::addColumn<QString>("back");     // shows it again
         QTest::addColumn<QString>("watched");  // a control whose drawing the screen must show
         QTest::addColumn<QString>("first");    // the first control of the tab order
+        QTest::addColumn<bool>("awayKeeps");   // whether the hiding click keeps the drawings
         QTest::newRow("Mirel segments, return")
             << Start(mirel::start) << "Form3"
             << "Form1.Option2 Form1.Command1 Form3.Text1=1 Form3.Text2=2 Form3.Text3=-3 Form3.Text4=4 Form3.Command1"
-            << "Form3.Command4" << "Form1.Command1" << "Picture1" << "Text14";
+            << "Form3.Command4" << "Form1.Command1" << "Picture1" << "Text14" << true;
         QTest::newRow("Mirel two lines, description page")
             << Start(mirel::start) << "Form4"
             << "Form1.Option3 Form1.Command1 Form4.Text1=1 Form4.Text2=0 Form4.Text3=-1 Form4.Text4=0,5 Form4.Command1"
-            << "Form4.Command3" << "Form6.Command1" << "Picture1" << "Text9";
+            << "Form4.Command3" << "Form6.Command1" << "Picture1" << "Text9" << true;
         QTest::newRow("Ziruzevuror first degree, return")
             << Start(inequalities::start) << "Form3"
             << "Form2.Option1 Form2.Command1 Form3.Option2 Form3.Text1=1 Form3.Text2=-2 Form3.Command1"
-            << "Form3.Command2" << "Form2.Command1" << "Picture1" << "Command2";
+            << "Form3.Command2" << "Form2.Command1" << "Picture1" << "Command2" << true;
         QTest::newRow("Kvintor algebra, return")
             << Start(kvintor::start) << "Form2"
             << "Form1.Option1 Form1.Command1 Form2.Option3 Form2.Text1=2 Form2.Text2=3 Form2.Command1"
-            << "Form2.Command2" << "Form1.Command1" << "Label1" << "Option17";
+            << "Form2.Command2" << "Form1.Command1" << "Label1" << "Option17" << true;
         QTest::newRow("Vavivezoda perpendicular, another window")
             << Start(constructions::start) << "Form3"
             << "Form1.Option2 Form1.Command1 Form3.Command1 Form3.Command2"
-            << "Form1.Option1 Form1.Command1" << "Form1.Option2 Form1.Command1" << "Picture2" << "Command1";
+            << "Form1.Option1 Form1.Command1" << "Form1.Option2 Form1.Command1" << "Picture2" << "Command1" << true;
+        // The continue button clears the chart for the next pupil, then hides the window.
         QTest::newRow("REZU test window, next pupil")
             << Start(formula_test::start) << "Form2" << wholeTest()
-            << "Form2.Command12" << "Form1.Text1=Пётр Form1.Command1" << "Picture1" << "Command1";
+            << "Form2.Command12" << "Form1.Text1=Пётр Form1.Command1" << "Picture1" << "Command1" << false;
     }
     void hiddenAndShownAgain()
     {
@@ -161,6 +163,7 @@ private slots:
         QFETCH(QString, back);
         QFETCH(QString, watched);
         QFETCH(QString, first);
+        QFETCH(bool, awayKeeps);
         run = start();
         actAll(use);
         QWidget *w = window(form);
@@ -170,6 +173,7 @@ private slots:
         QCOMPARE(onScreen(drawing), drawn(drawing));
         // The pupil has moved on in the window: the focus is elsewhere.
         w->findChildren<QAbstractButton *>().last()->setFocus();
+        const QList<QImage> drawingsBefore = drawingsOf(w);
 
         actAll(away);
         QVERIFY(!w->isVisible());
@@ -177,6 +181,8 @@ private slots:
         QVERIFY(!w->backingStore());   // ... and no backing store while hidden
         const QStringList controls = controlsOf(w);
         const QList<QImage> drawings = drawingsOf(w);
+        if (awayKeeps)   // giving back the platform window lost no drawing
+            QCOMPARE(drawings, drawingsBefore);
 
         actAll(back);
         QVERIFY(w->isVisible());
