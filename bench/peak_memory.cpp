@@ -203,6 +203,12 @@ void useAtRandom(int actions, quint32 seed)
         if (done % 5000 == 0)
             report(QStringLiteral("%1 actions").arg(done));
     }
+    QStringList created;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName().startsWith(QLatin1String("Form")))
+            created << window->objectName();
+    created.sort();
+    std::printf("windows created: %s\n", qPrintable(created.join(QLatin1Char(' '))));
 }
 
 // Qt's floor: the suite's look and one maximised empty window.
