@@ -5,6 +5,11 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace common {
 
@@ -56,6 +61,9 @@ void WindowSet::show(const QString &name)
     if (QScreen *screen = w->screen(); screen && !(w->windowState() & Qt::WindowMaximized))
         w->setGeometry(screen->availableGeometry());
     w->showMaximized();
+    // A window given back on hide still counts as maximised, so the show that creates its
+    // platform window anew does not pass the state on: pass it here.
+    w->windowHandle()->setWindowStates(Qt::WindowMaximized);
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))   // it has no stacking
         w->raise();
     w->activateWindow();
@@ -65,7 +73,15 @@ void WindowSet::show(const QString &name)
 
 void WindowSet::hide(const QString &name)
 {
-    window(name)->hide();
+    QWidget *w = window(name);
+    w->hide();
+    auto *window = dynamic_cast<Window *>(w);
+    if (!window || !window->windowHandle())
+        return;   // never shown, or already given back
+    window->release();
+#ifdef __GLIBC__
+    malloc_trim(0);   // the heap keeps what the window gave back unless asked
+#endif
 }
 
 void WindowSet::closeClicks(const QString &window, const QString &button)

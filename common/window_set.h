@@ -1,7 +1,8 @@
 #pragma once
 // The window switch: a program's windows, created the first time they are touched and
 // owned by this object until it is deleted; shown maximised, in front, with the focus on
-// the first control of the tab order.
+// the first control of the tab order. A hidden window gives back its platform window and
+// backing store (a full screen of pixels each) and keeps its controls and drawings.
 #include "controls.h"
 
 #include <QHash>
@@ -22,6 +23,9 @@ public:
     // The control that takes the focus when the window is shown.
     void setFirstFocus(std::function<QWidget *()> first) { firstFocus_ = std::move(first); }
     void focusFirst();
+    // Gives back the platform window and its backing store while hidden; showing the
+    // window again creates them anew.
+    void release() { destroy(); }
 
 private:
     std::function<QWidget *()> firstFocus_;
