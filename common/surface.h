@@ -93,6 +93,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     bool mapped() const { return sx_ != 0 && sy_ != 0; }
@@ -100,6 +101,14 @@ private:
     QPainter &painter();
     void endPainter();
     void drawn();
+    // Writes the pixels of a rectangle of the image, clipped to it, in one colour.
+    void fill(int left, int top, int right, int bottom, QRgb value);
+    // A line of pen width 1 along a row or a column, written straight into the image with
+    // the pixels the painter gives it; false where the line is left to the painter.
+    bool straightLine(const QPointF &a, const QPointF &b, quint32 colourNumber);
+    // The printed texts of the surface's font, laid out once each.
+    struct Layouts;
+    Layouts &layouts();
     // One recorded operation, kept compact and written out only when asked for.
     struct Operation {
         enum Kind : quint8 { Clear, Scale, Width, Pen, Fill, At, Point, Line, Box, FilledBox,
@@ -139,6 +148,8 @@ private:
     quint32 fillColour_ = colour::black;
     double currentX_ = 0, currentY_ = 0;
     quint32 background_ = colour::windowBackground;
+
+    std::unique_ptr<Layouts> layouts_;
 
     bool recording_ = false;
     std::vector<Operation> record_;
