@@ -159,9 +159,9 @@ void Surface::fill(int left, int top, int right, int bottom, QRgb value)
     const int y0 = std::max(top, 0), y1 = std::min(bottom, image_.height());
     if (x0 >= x1 || y0 >= y1)
         return;
-    if (!image_.isDetached())
-        endPainter();   // the painter must not go on into a buffer the image leaves
-    uchar *bits = image_.bits();   // detaches once, not once a row
+    // The painter may stay open: an image being painted on is never shared (a copy taken
+    // of it meanwhile is a deep one), so this writes into the buffer the painter draws on.
+    uchar *bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     for (int row = y0; row < y1; ++row) {
         QRgb *line = reinterpret_cast<QRgb *>(bits + row * stride);

@@ -220,23 +220,65 @@ private slots:
         QCOMPARE(s->currentY(), at.y() + metrics.height());
     }
 
-    // A font set between two prints of the same text is the font the second one shows.
+    // A font set between two prints of the same text is the font the second one shows,
+    // and its line height moves the current position.
     void printAfterAFontChange()
     {
         auto s = pixelSurface();
-        s->setCurrent(0, 0);
-        s->print({" 15 "});
-        s->clear();
-        s->setFontPoints(18);
-        s->setCurrent(0, 0);
-        s->print({" 15 "});
-        QImage expected(s->image().size(), QImage::Format_RGB32);
-        expected.fill(Qt::white);
+        QImage expected = s->image();
         QPainter p(&expected);
         p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.setFont(s->font());
-        p.drawText(QPointF(0, QFontMetrics(s->font()).ascent()), QStringLiteral(" 15 "));
+        for (const double points : {8.25, 18.0}) {
+            s->setFontPoints(points);
+            s->setCurrent(1, 4);
+            s->print({" 15 "});
+            const QFontMetrics metrics(s->font());
+            QCOMPARE(s->currentY(), 4.0 + metrics.height());
+            p.setFont(s->font());
+            p.drawText(QPointF(1, 4 + metrics.ascent()), QStringLiteral(" 15 "));
+        }
         p.end();
+        const QByteArray difference = firstDifference(s->image(), expected);
+        QVERIFY2(difference.isEmpty(), difference.constData());
+    }
+
+    // A text whose box ends at the left edge is culled, even where its glyphs reach
+    // beyond their advance into the image.
+    void textEndingAtTheLeftEdge()
+    {
+        auto s = pixelSurface();
+        s->setFont(common::toQFont({"Times New Roman", 24, false, true}));
+        const QString text = QStringLiteral("ff");
+        const QFontMetrics metrics(s->font());
+        const QPointF at(-metrics.horizontalAdvance(text), 2);
+        const QImage before = s->image();
+        QImage drawn = before;
+        QPainter p(&drawn);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(s->font());
+        p.drawText(at + QPointF(0, metrics.ascent()), text);
+        p.end();
+        if (drawn == before)
+            QSKIP("the glyphs of this font stay inside their advance");
+        s->setCurrent(at.x(), at.y());
+        s->print({text});
+        QCOMPARE(s->image(), before);
+    }
+
+    // An image taken from the surface keeps what it showed while the drawing goes on, by
+    // the painter and by the surface's own writing alike.
+    void aTakenImageStaysAsItWas()
+    {
+        auto s = pixelSurface();
+        s->line(2.5, 3.5, 30.25, 20.75);
+        const QImage taken = s->image();
+        const QImage copy = taken.copy();
+        s->point(20, 5);
+        s->line(3.5, 20.5, 35.25, 2.75);
+        QCOMPARE(taken, copy);
+        QImage expected = copy;
+        expected.setPixel(20, 5, qRgb(0, 0, 0));
+        expected = paintedLine(expected, {3.5, 20.5}, {35.25, 2.75}, 1, Qt::black);
         const QByteArray difference = firstDifference(s->image(), expected);
         QVERIFY2(difference.isEmpty(), difference.constData());
     }
