@@ -24,35 +24,45 @@ struct Floor {
           sx((image.width() - 1) / (2.0 * n)), sy((image.height() - 1) / (-2.0 * n))
     {
         image.fill(Qt::white);
+        bits = image.bits();
+        stride = image.bytesPerLine();
+        width = image.width();
+        height = image.height();
     }
+    // The image is never shared: its buffer stays where it is.
+    uchar *bits;
+    qsizetype stride;
+    int width, height;
+
+    QRgb *scanLine(int row) { return reinterpret_cast<QRgb *>(bits + row * stride); }
 
     // The pixel square of side w about the user point.
     void put(double x, double y, int w, QRgb c)
     {
         const double dx = (x + n) * sx, dy = (y - n) * sy;
-        if (!(dx >= -w - 1 && dy >= -w - 1 && dx < image.width() + w + 1 && dy < image.height() + w + 1))
+        if (!(dx >= -w - 1 && dy >= -w - 1 && dx < width + w + 1 && dy < height + w + 1))
             return;
         const int left = int(std::floor(dx + 0.5)) - (w - 1) / 2;
         const int top = int(std::floor(dy + 0.5)) - (w - 1) / 2;
-        for (int row = std::max(top, 0); row < std::min(top + w, image.height()); ++row) {
-            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(row));
-            std::fill(line + std::max(left, 0), line + std::min(left + w, image.width()), c);
+        for (int row = std::max(top, 0); row < std::min(top + w, height); ++row) {
+            QRgb *line = scanLine(row);
+            std::fill(line + std::max(left, 0), line + std::min(left + w, width), c);
         }
     }
     void row(double y, int w, QRgb c)
     {
         const int top = int(std::floor((y - n) * sy + 0.5)) - (w - 1) / 2;
-        for (int r = std::max(top, 0); r < std::min(top + w, image.height()); ++r) {
-            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(r));
-            std::fill(line, line + image.width(), c);
+        for (int r = std::max(top, 0); r < std::min(top + w, height); ++r) {
+            QRgb *line = scanLine(r);
+            std::fill(line, line + width, c);
         }
     }
     void column(double x, int w, QRgb c)
     {
         const int left = int(std::floor((x + n) * sx + 0.5)) - (w - 1) / 2;
-        for (int r = 0; r < image.height(); ++r) {
-            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(r));
-            std::fill(line + std::max(left, 0), line + std::min(left + w, image.width()), c);
+        for (int r = 0; r < height; ++r) {
+            QRgb *line = scanLine(r);
+            std::fill(line + std::max(left, 0), line + std::min(left + w, width), c);
         }
     }
 

@@ -153,18 +153,28 @@ Surface::Layouts &Surface::layouts()
     return *layouts_;
 }
 
+QImage Surface::image() const
+{
+    pixels_ = {};
+    return image_;
+}
+
+const Surface::Pixels &Surface::pixels()
+{
+    // The painter may stay open: an image being painted on is never shared (a copy taken
+    // of it meanwhile is a deep one), so these are the pixels the painter draws on.
+    if (!pixels_.bits)
+        pixels_ = {image_.bits(), image_.bytesPerLine(), image_.width(), image_.height()};
+    return pixels_;
+}
+
 void Surface::fill(int left, int top, int right, int bottom, QRgb value)
 {
-    const int x0 = std::max(left, 0), x1 = std::min(right, image_.width());
-    const int y0 = std::max(top, 0), y1 = std::min(bottom, image_.height());
-    if (x0 >= x1 || y0 >= y1)
-        return;
-    // The painter may stay open: an image being painted on is never shared (a copy taken
-    // of it meanwhile is a deep one), so this writes into the buffer the painter draws on.
-    uchar *bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
-    for (int row = y0; row < y1; ++row) {
-        QRgb *line = reinterpret_cast<QRgb *>(bits + row * stride);
+    const Pixels &image = pixels();
+    const int x0 = std::max(left, 0), x1 = std::min(right, image.width);
+    const int y0 = std::max(top, 0), y1 = std::min(bottom, image.height);
+    for (int row = y0; row < y1 && x0 < x1; ++row) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.bits + row * image.stride);
         std::fill(line + x0, line + x1, value);
     }
 }
@@ -174,6 +184,7 @@ void Surface::setBackground(quint32 colourNumber)
     background_ = colourNumber;
     endPainter();
     image_.fill(toQColor(background_));
+    pixels_ = {};
     update();
 }
 
@@ -202,6 +213,7 @@ void Surface::fitImage()
         p.drawImage(0, 0, image_);
     }
     image_ = fresh;
+    pixels_ = {};
     if (userScale_)
         setScale(x1_, y1_, x2_, y2_);
 }
@@ -221,6 +233,7 @@ void Surface::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.drawImage(contentsRect().topLeft(), image_);
     p.end();
+    pixels_ = {};
     QFrame::paintEvent(event);
 }
 
@@ -231,6 +244,7 @@ QPainter &Surface::painter()
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, false);
         painter_->setFont(font());
+        pixels_ = {};
     }
     return *painter_;
 }
@@ -423,14 +437,15 @@ void Surface::point(double x, double y, quint32 colourNumber)
         note({Operation::Point, false, c, penWidth_, {x, y}});
     currentX_ = x;
     currentY_ = y;
-    if (!mapped() || !std::isfinite(x) || !std::isfinite(y))
+    if (!mapped())
         return;
     const double dx = (x - x1_) * sx_, dy = (y - y1_) * sy_;
     const int w = penWidth_;
     const double reach = w + 1.0;
-    const int width = image_.width(), height = image_.height();
-    if (dx < -reach || dy < -reach || dx > width + reach || dy > height + reach)
-        return;   // culled before anything becomes an integer
+    const Pixels &image = pixels();
+    // Culled before anything becomes an integer, also where a coordinate is not finite.
+    if (!(dx >= -reach && dy >= -reach && dx <= image.width + reach && dy <= image.height + reach))
+        return;
     const int left = floorToInt(dx + 0.5) - (w - 1) / 2;
     const int top = floorToInt(dy + 0.5) - (w - 1) / 2;
     fill(left, top, left + w, top + w, pixelOf(c));
@@ -639,6 +654,7 @@ void Surface::clear()
     sync();
     endPainter();
     image_.fill(toQColor(background_));
+    pixels_ = {};
     currentX_ = 0;
     currentY_ = 0;
     if (recording_) {

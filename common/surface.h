@@ -79,7 +79,7 @@ public:
     // rounded values); the drawing itself.
     Q_INVOKABLE QPointF toDevice(double x, double y) const;
     Q_INVOKABLE QPoint toPixel(double x, double y) const;
-    QImage image() const { return image_; }
+    QImage image() const;
     Q_INVOKABLE QRgb pixelAt(double x, double y) const;
 
     bool recording() const { return recording_; }
@@ -129,6 +129,16 @@ private:
     }
 
     QImage image_;
+    // Where the surface writes pixels itself: taken from the image when first needed and
+    // given up whenever the image may get another buffer (a copy handed out, a fill, a new
+    // size, a painter opened on it).
+    struct Pixels {
+        uchar *bits = nullptr;
+        qsizetype stride = 0;
+        int width = 0, height = 0;
+    };
+    const Pixels &pixels();
+    mutable Pixels pixels_;
     std::unique_ptr<QPainter> painter_;
     QElapsedTimer sincePresent_;
     bool dirty_ = false;
