@@ -110,7 +110,7 @@ struct Surface::Layouts {
         const auto found = texts.constFind(text);
         if (found != texts.cend())
             return *found;
-        if (texts.size() >= 1024)
+        if (texts.size() >= 256)
             texts.clear();   // a plane at a large limit prints thousands of numbers, each twice
         Text laid{metrics.horizontalAdvance(text), QStaticText(text)};
         laid.layout.setTextFormat(Qt::PlainText);
