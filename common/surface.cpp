@@ -97,11 +97,14 @@ bool opaque(quint32 c)
 } // namespace
 
 // Printed texts laid out once each for the surface's font: the same text printed again is
-// drawn from its layout, with the pixels the painter's drawText gives it.
+// drawn from its layout, with the pixels the painter's drawText gives it. A layout would
+// break the line at a line separator, which drawText does not: such a text is left to
+// drawText.
 struct Surface::Layouts {
     struct Text {
         int advance = 0;
         QStaticText layout;
+        bool oneLine = true;
     };
 
     explicit Layouts(const QFont &f) : font(f), metrics(f) {}
@@ -112,7 +115,7 @@ struct Surface::Layouts {
             return *found;
         if (texts.size() >= 256)
             texts.clear();   // a plane at a large limit prints thousands of numbers, each twice
-        Text laid{metrics.horizontalAdvance(text), QStaticText(text)};
+        Text laid{metrics.horizontalAdvance(text), QStaticText(text), !text.contains(QChar::LineSeparator)};
         laid.layout.setTextFormat(Qt::PlainText);
         laid.layout.prepare(QTransform(), font);
         return *texts.insert(text, laid);
@@ -641,7 +644,11 @@ void Surface::print(const QList<PrintItem> &items)
     if (laid && QRectF(at, QSizeF(laid->advance, height)).intersects(QRectF(0, 0, image_.width(), image_.height()))) {
         QPainter &p = painter();
         p.setPen(toQColor(penColour_));
-        p.drawStaticText(QPointF(std::floor(at.x() + 0.5), std::floor(at.y() + 0.5)), laid->layout);
+        const QPointF topLeft(std::floor(at.x() + 0.5), std::floor(at.y() + 0.5));
+        if (laid->oneLine)
+            p.drawStaticText(topLeft, laid->layout);
+        else
+            p.drawText(topLeft + QPointF(0, layouts.metrics.ascent()), text);
         drawn();
     }
     // The start of the next line: the left edge, one line lower.

@@ -168,6 +168,7 @@ private slots:
             {"negative number", "-32768 ", {2, 3}},
             {"label", " ( 2,5 ;-1 )", {1.5, 12.5}},
             {"letters", "AVTo Привет", {0, 0}},
+            {"line separator", "1\u20282", {3, 4}},
             {"over the left edge", " 123 ", {-9.4, 10}},
             {"over the top edge", " 123 ", {5, -6.2}},
             {"over the right edge", "-12345 ", {30.6, 10}},
