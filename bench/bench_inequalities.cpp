@@ -9,6 +9,7 @@
 #include "common/plane.h"
 #include "common/surface.h"
 
+#include "floor.h"
 #include "qt_benchmark.h"
 
 #include <benchmark/benchmark.h>
@@ -170,6 +171,40 @@ void BM_SystemSlowestAccepted(benchmark::State &state, const char *l)
 }
 BENCHMARK_CAPTURE(BM_SystemSlowestAccepted, curves_and_both_lattices_but_a_row, "-499,9")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SystemSlowestAccepted, half_of_each_dotted, "0")->Unit(benchmark::kMillisecond);
+
+// Their floor: the plane, both curves and the lattice points above them straight into the
+// image.
+void BM_SystemSlowestFloor(benchmark::State &state, float l)
+{
+    System w("0", "0", "0", axisLimitBound, "Option3");
+    bench::Floor floor(*w.surface(), axisLimitBound);
+    const Boundary f{0, 0, l, true};
+    const float n = float(axisLimitBound);
+    const auto lattice = [&](float step, QRgb c) {
+        common::steppedLoop<float>(-n, n, step, [&](float x) {
+            const auto h = boundaryValue(f, x);
+            common::steppedLoop<float>(-n, n, step, [&](float y) {
+                if (h && dotted(Side::Above, *h, y))
+                    floor.put(x, y, 2, c);
+            });
+        });
+    };
+    for (auto _ : state) {
+        floor.image.fill(Qt::white);
+        floor.plane(2);
+        common::steppedLoop<float>(-n, n, curveStep, [&](float x) {
+            if (const auto y = boundaryValue(f, x)) {
+                floor.put(x, *y, 2, 0xFF00FF00);
+                floor.put(x, *y, 2, 0xFFFF0000);
+            }
+        });
+        lattice(latticeStep, 0xFF00FF00);
+        lattice(coarseLatticeStep, 0xFFFF0000);
+        benchmark::DoNotOptimize(floor.image.constBits());
+    }
+}
+BENCHMARK_CAPTURE(BM_SystemSlowestFloor, curves_and_both_lattices_but_a_row, -499.9f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SystemSlowestFloor, half_of_each_dotted, 0.0f)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "mirel/example_figure.h"
 #include "mirel/program.h"
 
+#include "common/plane.h"
 #include "common/surface.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "floor.h"
 #include "qt_benchmark.h"
 
 #include <benchmark/benchmark.h>
@@ -57,6 +59,22 @@ void plotSegment(benchmark::State &state)
 }
 BENCHMARK(plotSegment)->Arg(15)->Arg(1000)->Arg(5000)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The floor of a segment plot: the plane, then the segment of width 3 from corner to corner.
+void plotSegmentFloor(benchmark::State &state)
+{
+    auto program = openSegmentsWindow();
+    const int n = int(state.range(0));
+    bench::Floor floor(*control<common::Surface>("Form3", "Picture1"), n);
+    for (auto _ : state) {
+        floor.image.fill(Qt::white);
+        floor.plane(2);
+        QPainter p(&floor.image);
+        p.setPen(QPen(Qt::red, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(0, 0), QPointF(floor.image.width() - 1, floor.image.height() - 1));
+    }
+}
+BENCHMARK(plotSegmentFloor)->Arg(15)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The example button at the scale given: the plane, 131 segments and 130 pauses.
 void example(benchmark::State &state)
 {
@@ -71,6 +89,45 @@ void example(benchmark::State &state)
         benchmark::Counter(plane->presents() - presents0, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(example)->Arg(18)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The example's drawing apart from its pauses: the plane at the scale given and the 131
+// segments, each presented as the button presents it.
+void exampleDrawing(benchmark::State &state)
+{
+    auto program = openSegmentsWindow();
+    auto *s = control<common::Surface>("Form3", "Picture1");
+    common::PlaneParams plane;
+    plane.limit = qint16(state.range(0));
+    plane.clearFirst = true;
+    plane.axisOrder = common::PlaneParams::AxisOrder::YFirst;
+    plane.gridOrder = common::PlaneParams::GridOrder::VerticalFirst;
+    for (auto _ : state) {
+        common::drawPlane(*s, plane);
+        s->setPenWidth(5);
+        for (const mirel::FigureSegment &segment : mirel::exampleFigure()) {
+            s->line(segment.from.x, segment.from.y, segment.to.x, segment.to.y, 255);
+            s->present();
+        }
+    }
+}
+BENCHMARK(exampleDrawing)->Arg(18)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void exampleDrawingFloor(benchmark::State &state)
+{
+    auto program = openSegmentsWindow();
+    const int n = int(state.range(0));
+    bench::Floor floor(*control<common::Surface>("Form3", "Picture1"), n);
+    for (auto _ : state) {
+        floor.image.fill(Qt::white);
+        floor.plane(1);
+        QPainter p(&floor.image);
+        p.setPen(QPen(Qt::red, 5, Qt::SolidLine, Qt::RoundCap));
+        for (const mirel::FigureSegment &segment : mirel::exampleFigure())
+            p.drawLine(QPointF((segment.from.x + n) * floor.sx, (segment.from.y - n) * floor.sy),
+                       QPointF((segment.to.x + n) * floor.sx, (segment.to.y - n) * floor.sy));
+    }
+}
+BENCHMARK(exampleDrawingFloor)->Arg(18)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One drawing pause: 5 231 731 passes of the empty float-stepped loop, alone and, as in the
 // example, right after a segment is drawn (the painter's vector code leaves the processor in

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "floor.h"
 #include "qt_benchmark.h"
 
 #include <benchmark/benchmark.h>
@@ -218,6 +219,40 @@ void BM_FloorPointsWindowPlot(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FloorPointsWindowPlot)->Unit(benchmark::kMicrosecond);
+
+// The points window open, its picture box at hand.
+common::Surface *pointsSurface(std::unique_ptr<QObject> &run)
+{
+    using common::testing::control;
+    run = mirel::start();
+    control<QRadioButton>("Form1", "Option1")->click();
+    control<QPushButton>("Form1", "Command1")->click();
+    return control<common::Surface>("Form2", "Picture1");
+}
+
+// The points window's plane alone, on its picture box, at the usual and the largest limit.
+void BM_Plane(benchmark::State &state)
+{
+    std::unique_ptr<QObject> run;
+    common::Surface *s = pointsSurface(run);
+    common::PlaneParams plane;
+    plane.limit = qint16(state.range(0));
+    plane.axisWidth = 3;
+    for (auto _ : state)
+        common::drawPlane(*s, plane);
+}
+BENCHMARK(BM_Plane)->Arg(15)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+void BM_FloorPlane(benchmark::State &state)
+{
+    std::unique_ptr<QObject> run;
+    bench::Floor floor(*pointsSurface(run), int(state.range(0)));
+    for (auto _ : state) {
+        floor.plane(3);
+        benchmark::DoNotOptimize(floor.image.constBits());
+    }
+}
+BENCHMARK(BM_FloorPlane)->Arg(15)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,8 +1,10 @@
 #include "surface.h"
 #include "numbers.h"
 
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainterPath>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +73,58 @@ bool clipSegment(QPointF &a, QPointF &b, const QRectF &r)
     return true;
 }
 
+// The floor of a double that lies well within the range of int, without a library call.
+int floorToInt(double v)
+{
+    const int i = int(v);
+    return v < i ? i - 1 : i;
+}
+
+// The pixel value a colour number takes in the image.
+QRgb pixelOf(quint32 c)
+{
+    if (c & 0x80000000u)
+        return toQColor(c).rgb();
+    return 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+}
+
+// A colour that the painter writes as it is, blending nothing.
+bool opaque(quint32 c)
+{
+    return !(c & 0x80000000u) || toQColor(c).alpha() == 255;
+}
+
 } // namespace
+
+// Printed texts laid out once each for the surface's font: the same text printed again is
+// drawn from its layout, with the pixels the painter's drawText gives it. A layout would
+// break the line at a line separator, which drawText does not: such a text is left to
+// drawText.
+struct Surface::Layouts {
+    struct Text {
+        int advance = 0;
+        QStaticText layout;
+        bool oneLine = true;
+    };
+
+    explicit Layouts(const QFont &f) : font(f), metrics(f) {}
+    const Text &of(const QString &text)
+    {
+        const auto found = texts.constFind(text);
+        if (found != texts.cend())
+            return *found;
+        if (texts.size() >= 256)
+            texts.clear();   // a plane at a large limit prints thousands of numbers, each twice
+        Text laid{metrics.horizontalAdvance(text), QStaticText(text), !text.contains(QChar::LineSeparator)};
+        laid.layout.setTextFormat(Qt::PlainText);
+        laid.layout.prepare(QTransform(), font);
+        return *texts.insert(text, laid);
+    }
+
+    QFont font;
+    QFontMetrics metrics;
+    QHash<QString, Text> texts;
+};
 
 Surface::Surface(QWidget *parent) : QFrame(parent)
 {
@@ -87,11 +140,54 @@ Surface::~Surface()
     endPainter();
 }
 
+void Surface::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        endPainter();   // the painter prints in the font it was opened with
+        layouts_.reset();
+    }
+    QFrame::changeEvent(event);
+}
+
+Surface::Layouts &Surface::layouts()
+{
+    if (!layouts_)
+        layouts_ = std::make_unique<Layouts>(font());
+    return *layouts_;
+}
+
+QImage Surface::image() const
+{
+    pixels_ = {};
+    return image_;
+}
+
+const Surface::Pixels &Surface::pixels()
+{
+    // The painter may stay open: an image being painted on is never shared (a copy taken
+    // of it meanwhile is a deep one), so these are the pixels the painter draws on.
+    if (!pixels_.bits)
+        pixels_ = {image_.bits(), image_.bytesPerLine(), image_.width(), image_.height()};
+    return pixels_;
+}
+
+void Surface::fill(int left, int top, int right, int bottom, QRgb value)
+{
+    const Pixels &image = pixels();
+    const int x0 = std::max(left, 0), x1 = std::min(right, image.width);
+    const int y0 = std::max(top, 0), y1 = std::min(bottom, image.height);
+    for (int row = y0; row < y1 && x0 < x1; ++row) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.bits + row * image.stride);
+        std::fill(line + x0, line + x1, value);
+    }
+}
+
 void Surface::setBackground(quint32 colourNumber)
 {
     background_ = colourNumber;
     endPainter();
     image_.fill(toQColor(background_));
+    pixels_ = {};
     update();
 }
 
@@ -120,6 +216,7 @@ void Surface::fitImage()
         p.drawImage(0, 0, image_);
     }
     image_ = fresh;
+    pixels_ = {};
     if (userScale_)
         setScale(x1_, y1_, x2_, y2_);
 }
@@ -139,6 +236,7 @@ void Surface::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.drawImage(contentsRect().topLeft(), image_);
     p.end();
+    pixels_ = {};
     QFrame::paintEvent(event);
 }
 
@@ -148,6 +246,8 @@ QPainter &Surface::painter()
         painter_ = std::make_unique<QPainter>(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, false);
+        painter_->setFont(font());
+        pixels_ = {};
     }
     return *painter_;
 }
@@ -340,29 +440,18 @@ void Surface::point(double x, double y, quint32 colourNumber)
         note({Operation::Point, false, c, penWidth_, {x, y}});
     currentX_ = x;
     currentY_ = y;
-    if (!mapped() || !std::isfinite(x) || !std::isfinite(y))
+    if (!mapped())
         return;
     const double dx = (x - x1_) * sx_, dy = (y - y1_) * sy_;
     const int w = penWidth_;
     const double reach = w + 1.0;
-    const int width = image_.width(), height = image_.height();
-    if (dx < -reach || dy < -reach || dx > width + reach || dy > height + reach)
-        return;   // culled before anything becomes an integer
-    endPainter();
-    const int left = int(std::floor(dx + 0.5)) - (w - 1) / 2;
-    const int top = int(std::floor(dy + 0.5)) - (w - 1) / 2;
-    const int x0 = std::max(left, 0), x1 = std::min(left + w, width);
-    const int y0 = std::max(top, 0), y1 = std::min(top + w, height);
-    if (x0 < x1 && y0 < y1) {
-        const QRgb rgb = 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
-        const QRgb value = (c & 0x80000000u) ? toQColor(c).rgb() : rgb;
-        uchar *bits = image_.bits();   // detaches once, not once a row
-        const qsizetype stride = image_.bytesPerLine();
-        for (int row = y0; row < y1; ++row) {
-            QRgb *line = reinterpret_cast<QRgb *>(bits + row * stride);
-            std::fill(line + x0, line + x1, value);
-        }
-    }
+    const Pixels &image = pixels();
+    // Culled before anything becomes an integer, also where a coordinate is not finite.
+    if (!(dx >= -reach && dy >= -reach && dx <= image.width + reach && dy <= image.height + reach))
+        return;
+    const int left = floorToInt(dx + 0.5) - (w - 1) / 2;
+    const int top = floorToInt(dy + 0.5) - (w - 1) / 2;
+    fill(left, top, left + w, top + w, pixelOf(c));
     // Points come by the hundred thousand: the clock is read every 128th point only.
     if (dirty_ && ++pointsUnclocked_ < 128)
         return;
@@ -384,6 +473,10 @@ void Surface::line(double x1, double y1, double x2, double y2, quint32 colourNum
         || !clipSegment(a, b, QRectF(-m, -m, image_.width() - 1 + 2 * m, image_.height() - 1 + 2 * m))
         || !finite({a.x(), a.y(), b.x(), b.y()}))
         return;   // beyond double on the way to the device, or wholly outside
+    if (straightLine(a, b, c)) {
+        drawn();
+        return;
+    }
     QPainter &p = painter();
     QPen pen(toQColor(c), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
@@ -392,6 +485,29 @@ void Surface::line(double x1, double y1, double x2, double y2, quint32 colourNum
     else
         p.drawLine(a, b);
     drawn();
+}
+
+bool Surface::straightLine(const QPointF &a, const QPointF &b, quint32 c)
+{
+    if (penWidth_ != 1 || !opaque(c))
+        return false;
+    const bool row = a.y() == b.y();
+    if (!row && a.x() != b.x())
+        return false;
+    const double across = row ? a.y() : a.x();
+    const double from = row ? std::min(a.x(), b.x()) : std::min(a.y(), b.y());
+    const double to = row ? std::max(a.x(), b.x()) : std::max(a.y(), b.y());
+    // The painter fills the pixels from the one of the lower end to the one of the upper
+    // end, each coordinate taken down to a whole pixel; its rules differ for a line shorter
+    // than a pixel and for one just above or left of the image.
+    if (to - from < 1 || across < 0 || to < 0)
+        return false;
+    const int k = floorToInt(across), first = floorToInt(from), last = floorToInt(to) + 1;
+    if (row)
+        fill(first, k, last, k + 1, pixelOf(c));
+    else
+        fill(k, first, k + 1, last, pixelOf(c));
+    return true;
 }
 
 void Surface::box(double x1, double y1, double x2, double y2, quint32 colourNumber)
@@ -519,19 +635,25 @@ void Surface::print(const QList<PrintItem> &items)
     }
     if (!mapped() || !std::isfinite(currentX_) || !std::isfinite(currentY_))
         return;
-    const QFontMetrics metrics(font());
+    Layouts &layouts = this->layouts();
+    const int height = layouts.metrics.height();
     const QPointF at((currentX_ - x1_) * sx_, (currentY_ - y1_) * sy_);
-    const QRectF extent(at, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
-    if (extent.intersects(QRectF(0, 0, image_.width(), image_.height()))) {
+    // Wholly right of, below or above the image, a text is culled before it is laid out.
+    const bool outside = at.x() >= image_.width() || at.y() >= image_.height() || at.y() + height <= 0;
+    const Layouts::Text *laid = outside ? nullptr : &layouts.of(text);
+    if (laid && QRectF(at, QSizeF(laid->advance, height)).intersects(QRectF(0, 0, image_.width(), image_.height()))) {
         QPainter &p = painter();
-        p.setFont(font());
         p.setPen(toQColor(penColour_));
-        p.drawText(QPointF(std::floor(at.x() + 0.5), std::floor(at.y() + 0.5) + metrics.ascent()), text);
+        const QPointF topLeft(std::floor(at.x() + 0.5), std::floor(at.y() + 0.5));
+        if (laid->oneLine)
+            p.drawStaticText(topLeft, laid->layout);
+        else
+            p.drawText(topLeft + QPointF(0, layouts.metrics.ascent()), text);
         drawn();
     }
     // The start of the next line: the left edge, one line lower.
     currentX_ = x1_;
-    currentY_ += metrics.height() / sy_;
+    currentY_ += height / sy_;
 }
 
 void Surface::clear()
@@ -539,6 +661,7 @@ void Surface::clear()
     sync();
     endPainter();
     image_.fill(toQColor(background_));
+    pixels_ = {};
     currentX_ = 0;
     currentY_ = 0;
     if (recording_) {

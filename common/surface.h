@@ -79,7 +79,7 @@ public:
     // rounded values); the drawing itself.
     Q_INVOKABLE QPointF toDevice(double x, double y) const;
     Q_INVOKABLE QPoint toPixel(double x, double y) const;
-    QImage image() const { return image_; }
+    QImage image() const;
     Q_INVOKABLE QRgb pixelAt(double x, double y) const;
 
     bool recording() const { return recording_; }
@@ -93,6 +93,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     bool mapped() const { return sx_ != 0 && sy_ != 0; }
@@ -100,6 +101,14 @@ private:
     QPainter &painter();
     void endPainter();
     void drawn();
+    // Writes the pixels of a rectangle of the image, clipped to it, in one colour.
+    void fill(int left, int top, int right, int bottom, QRgb value);
+    // A line of pen width 1 along a row or a column, written straight into the image with
+    // the pixels the painter gives it; false where the line is left to the painter.
+    bool straightLine(const QPointF &a, const QPointF &b, quint32 colourNumber);
+    // The printed texts of the surface's font, laid out once each.
+    struct Layouts;
+    Layouts &layouts();
     // One recorded operation, kept compact and written out only when asked for.
     struct Operation {
         enum Kind : quint8 { Clear, Scale, Width, Pen, Fill, At, Point, Line, Box, FilledBox,
@@ -120,6 +129,16 @@ private:
     }
 
     QImage image_;
+    // Where the surface writes pixels itself: taken from the image when first needed and
+    // given up whenever the image may get another buffer (a copy handed out, a fill, a new
+    // size, a painter opened on it).
+    struct Pixels {
+        uchar *bits = nullptr;
+        qsizetype stride = 0;
+        int width = 0, height = 0;
+    };
+    const Pixels &pixels();
+    mutable Pixels pixels_;
     std::unique_ptr<QPainter> painter_;
     QElapsedTimer sincePresent_;
     bool dirty_ = false;
@@ -139,6 +158,8 @@ private:
     quint32 fillColour_ = colour::black;
     double currentX_ = 0, currentY_ = 0;
     quint32 background_ = colour::windowBackground;
+
+    std::unique_ptr<Layouts> layouts_;
 
     bool recording_ = false;
     std::vector<Operation> record_;
