@@ -1,6 +1,7 @@
 #pragma once
 // What the tests of every program use to drive windows as a user would.
 #include <QApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
 
@@ -30,6 +31,17 @@ inline QStringList operationsOf(const QStringList &record, const QString &kind)
     const QString head = kind + QLatin1Char(' ');
     for (const QString &line : record)
         if (line.startsWith(head))
+            found << line;
+    return found;
+}
+
+// The operations of a record that pass a coordinate that is not a finite number.
+inline QStringList notFinite(const QStringList &record)
+{
+    static const QRegularExpression number(QStringLiteral("(^| )[+-]?(inf|nan)( |$)"));
+    QStringList found;
+    for (const QString &line : record)
+        if (!line.startsWith(QLatin1String("text ")) && line.contains(number))
             found << line;
     return found;
 }
