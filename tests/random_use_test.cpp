@@ -361,6 +361,16 @@ class RandomUseTest : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        // The offscreen platform cannot stack windows and says so each time one comes forward.
+        static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (message != QLatin1String("This plugin does not support raise()"))
+                previous(type, context, message);
+        });
+    }
+
     void mirel() { useSeeds(mirel::start, 1, 2); }
     void ziruzevuror() { useSeeds(inequalities::start, 3, 2); }
     void kvintor() { useSeeds(kvintor::start, 5, 3); }
