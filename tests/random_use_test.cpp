@@ -349,16 +349,30 @@ class RandomUseTest : public QObject
               seed, actions, total.elapsed(), restarts, slowest, full, int(swept.size()), refused);
     }
 
-    // The sweep goes on from seed to seed of one program.
-    void useSeeds(const std::function<std::unique_ptr<QObject>()> &start, quint32 first, int seeds)
+    // One row a seed, so that each has the test framework's time of its own.
+    static void seedRows(quint32 first, int seeds)
     {
-        swept.clear();
-        leadAway.clear();
-        reader.clear();
-        refused = 0;
-        for (int i = 0; i < setting("RANDOM_USE_SEEDS", slowdown == 1 ? seeds : 1); ++i)
-            use(start, first + 100 * quint32(i));
+        QTest::addColumn<quint32>("seed");
+        for (int i = 0; i < setting("RANDOM_USE_SEEDS", slowdown == 1 ? seeds : 1); ++i) {
+            const quint32 seed = first + 100 * quint32(i);
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+        }
     }
+
+    // The sweep goes on from seed to seed of one program.
+    void useSeed(const std::function<std::unique_ptr<QObject>()> &start)
+    {
+        if (sweepOf != QLatin1String(QTest::currentTestFunction())) {
+            sweepOf = QLatin1String(QTest::currentTestFunction());
+            swept.clear();
+            leadAway.clear();
+            reader.clear();
+            refused = 0;
+        }
+        QFETCH(quint32, seed);
+        use(start, seed);
+    }
+    QString sweepOf;
 
 private slots:
     void initTestCase()
@@ -371,11 +385,16 @@ private slots:
         });
     }
 
-    void mirel() { useSeeds(mirel::start, 1, 2); }
-    void ziruzevuror() { useSeeds(inequalities::start, 3, 2); }
-    void kvintor() { useSeeds(kvintor::start, 5, 3); }
-    void vavivezoda() { useSeeds(constructions::start, 8, 1); }
-    void rezu() { useSeeds(formula_test::start, 9, 2); }
+    void mirel_data() { seedRows(1, 2); }
+    void mirel() { useSeed(mirel::start); }
+    void ziruzevuror_data() { seedRows(3, 2); }
+    void ziruzevuror() { useSeed(inequalities::start); }
+    void kvintor_data() { seedRows(5, 3); }
+    void kvintor() { useSeed(kvintor::start); }
+    void vavivezoda_data() { seedRows(8, 1); }
+    void vavivezoda() { useSeed(constructions::start); }
+    void rezu_data() { seedRows(9, 2); }
+    void rezu() { useSeed(formula_test::start); }
 };
 
 QTEST_MAIN(RandomUseTest)
