@@ -280,7 +280,7 @@ class RandomUseTest : public QObject
                 return;
             }
             if (auto *edit = modal->findChild<QLineEdit *>()) {
-                edit->setText(pick(texts));
+                type(edit, pick(texts));
                 QTest::keyClick(edit, random.bounded(5) ? Qt::Key_Return : Qt::Key_Escape);
             }
             return;
