@@ -64,6 +64,12 @@ int setting(const char *name, int fallback)
     return ok && v > 0 ? v : fallback;
 }
 
+// A longer run takes more than the test framework's five minutes for one function (its
+// seeds together); it is set before the framework reads it.
+const bool longRunTime = !qEnvironmentVariableIsSet("RANDOM_USE_ACTIONS")
+                         || qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")
+                         || qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+
 // What is wrong with a text the program wrote, or nothing. A box under the comma locale
 // has no dot in a number either (a decimal point or a group separator).
 QString numberFault(const QString &text, bool box)
@@ -349,7 +355,7 @@ class RandomUseTest : public QObject
               seed, actions, total.elapsed(), restarts, slowest, full, int(swept.size()), refused);
     }
 
-    // One row a seed, so that each has the test framework's time of its own.
+    // One row a seed.
     static void seedRows(quint32 first, int seeds)
     {
         QTest::addColumn<quint32>("seed");
