@@ -11,7 +11,7 @@ namespace {
 void run(benchmark::State &state, qint16 mode, float a, float b)
 {
     for (auto _ : state) {
-        auto c = algebraResult(mode, a, b, 0);
+        auto c = algebraResult(mode, a, b);
         benchmark::DoNotOptimize(c);
     }
 }

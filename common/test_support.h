@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
@@ -106,6 +107,17 @@ inline int settleOnScreen(QWidget *w, int timeoutMs = 3000)
         return handle && handle->isExposed() && (differ = pixelsOffScreen(w, w->contentsRect())) == 0;
     }, timeoutMs);
     return differ;
+}
+
+// The operations of a record that pass a coordinate that is not a finite number.
+inline QStringList notFinite(const QStringList &record)
+{
+    static const QRegularExpression number(QStringLiteral("(^| )[+-]?(inf|nan)( |$)"));
+    QStringList found;
+    for (const QString &line : record)
+        if (!line.startsWith(QLatin1String("text ")) && line.contains(number))
+            found << line;
+    return found;
 }
 
 } // namespace common::testing

@@ -78,46 +78,40 @@ std::optional<float> integerQuotient(float a, float b)
 }
 
 // The search counts down from a to the first divisor of both a and b; that is the
-// greatest common divisor of a and |b| (a itself for b = 0).
-std::optional<float> greatestCommonDivisor(float a, float b, float previous)
+// greatest common divisor of a and |b| (a itself for b = 0). Below 1 it makes no pass and
+// finds nothing.
+std::optional<float> greatestCommonDivisor(float a, float b)
 {
     const auto A = toInt32(a);
-    if (!A)
-        return std::nullopt;
-    if (*A < 1)
-        return previous;   // the search makes no pass
     const auto B = toInt32(b);
-    if (!B)
+    if (!A || !B || *A < 1)
         return std::nullopt;
     return static_cast<float>(std::gcd(std::int64_t(*A), std::int64_t(*B)));
 }
 
 // The search counts up from a to the bound a·b and stops at the first number that both a
 // and b divide. Those numbers are the multiples of L = lcm(|a|, |b|), so the first one at
-// or above a is found by one division however long the count would be.
-std::optional<float> leastCommonMultiple(float a, float b, float previous)
+// or above a is found by one division however long the count would be. Where a lies above
+// the bound (b = 0 among them) or the first multiple beyond it, the search finds nothing;
+// where its first pass would divide by zero it gives no number either.
+std::optional<float> leastCommonMultiple(float a, float b)
 {
     const auto A = toInt32(a);
-    if (!A)
-        return std::nullopt;
-    const double bound = common::roundHalfEven(double(a) * double(b));   // exact product
-    if (double(*A) > bound)
-        return previous;   // the search makes no pass
     const auto B = toInt32(b);
-    if (!B || *A == 0 || *B == 0)
-        return std::nullopt;   // its first pass would divide by zero
+    const double bound = common::roundHalfEven(double(a) * double(b));   // exact product
+    if (!A || !B || double(*A) > bound || *A == 0 || *B == 0)
+        return std::nullopt;
     const std::int64_t l = std::lcm(std::int64_t(*A), std::int64_t(*B));   // at most 2^62
     std::int64_t q = *A / l;
     if (q * l < *A)
         ++q;
     const std::int64_t first = q * l;
-    const bool within = bound >= 9.2e18 || first <= static_cast<std::int64_t>(bound);
-    if (!within)
-        return previous;
+    if (bound < 9.2e18 && first > static_cast<std::int64_t>(bound))
+        return std::nullopt;
     return static_cast<float>(first);
 }
 
-std::optional<float> algebraResult(qint16 mode, float a, float b, float previous)
+std::optional<float> algebraResult(qint16 mode, float a, float b)
 {
     const double x = a, y = b;
     switch (mode) {
@@ -139,13 +133,13 @@ std::optional<float> algebraResult(qint16 mode, float a, float b, float previous
         if (!(x > 0 && y > 0 && y != 1))
             return std::nullopt;
         return stored(std::log(x) / std::log(y));
-    case GreatestCommonDivisor: return greatestCommonDivisor(a, b, previous);
-    case LeastCommonMultiple: return leastCommonMultiple(a, b, previous);
+    case GreatestCommonDivisor: return greatestCommonDivisor(a, b);
+    case LeastCommonMultiple: return leastCommonMultiple(a, b);
     case Root:
         if (y == 0)
             return std::nullopt;   // the 0-th root: 1 / b is infinite
         return stored(std::pow(x, 1.0 / y));
-    default: return previous;
+    default: return std::nullopt;
     }
 }
 

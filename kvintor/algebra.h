@@ -33,10 +33,10 @@ enum Operation : qint16 {
 // Whether the mode reads b.
 bool usesB(qint16 mode);
 
-// c of one click. `previous` is c before the click: the divisor and multiple searches
-// keep it where they find nothing. No value is a calculation error: a division by zero,
-// a logarithm or root outside its domain, or a result beyond the 32-bit float range.
-std::optional<float> algebraResult(qint16 mode, float a, float b, float previous);
+// c of one click. No value where the calculation gives no number: a division by zero, a
+// logarithm or root outside its domain, a result beyond the 32-bit float range, or a
+// divisor or multiple search that finds nothing (c then keeps its value).
+std::optional<float> algebraResult(qint16 mode, float a, float b);
 
 // The nearest 32-bit integer, ties to the even one; no value outside its range.
 std::optional<qint32> toInt32(float v);
@@ -45,7 +45,7 @@ std::optional<qint32> toInt32(float v);
 std::optional<float> factorial(float a);
 std::optional<float> integerRemainder(float a, float b);
 std::optional<float> integerQuotient(float a, float b);
-std::optional<float> greatestCommonDivisor(float a, float b, float previous);
-std::optional<float> leastCommonMultiple(float a, float b, float previous);
+std::optional<float> greatestCommonDivisor(float a, float b);
+std::optional<float> leastCommonMultiple(float a, float b);
 
 } // namespace kvintor

@@ -174,9 +174,9 @@ void AlgebraWindow::computeResult()
         b_ = *b;
     }
     auto *result = ui_.get<QLineEdit>("Text3");
-    const auto c = algebraResult(mode_, a_, b_, c_);
+    const auto c = algebraResult(mode_, a_, b_);
     if (!c) {
-        result->clear();   // no number for a calculation error
+        result->clear();   // no number: c keeps its value, unseen
         return;
     }
     c_ = *c;

@@ -50,7 +50,12 @@ struct Strip {
         s.point(x, y);
         s.print({item});
     }
-    void valueLine(float r, double value, quint32 c) const { s.line(r, 0, r, f32(value), c); }
+    void valueLine(float r, double value, quint32 c) const
+    {
+        const float top = f32(value);
+        if (finiteCoordinates({r, top}))
+            s.line(r, 0, r, top, c);
+    }
 };
 
 } // namespace

@@ -100,6 +100,14 @@ float nudgedAngle(float r)
     return r;
 }
 
+bool finiteCoordinates(std::initializer_list<float> coordinates)
+{
+    for (const float v : coordinates)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
 bool acceptedValue(qint16 function, float v)
 {
     if (function == Sine || function == Cosine)

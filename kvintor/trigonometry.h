@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <initializer_list>
+
 namespace kvintor {
 
 // pi in the width of the computation that uses it.
@@ -66,6 +68,11 @@ RayCase rayCase(float r);
 // The special angles 0, pi/2, pi, 3pi/2 and 2pi moved a little off their poles, so that no
 // reciprocal of the projection lines divides by zero; any other angle unchanged.
 float nudgedAngle(float r);
+
+// Whether every coordinate of a drawing is a finite float. A far end beyond the float range
+// (a reciprocal next to a pole, an angle whose sum of parts overflowed) has no place on any
+// surface, so the pictures leave out the line or mark that would reach it.
+bool finiteCoordinates(std::initializer_list<float> coordinates);
 
 // The inverse calculator's functions, numbered as its options.
 enum InverseFunction : qint16 { NoFunction = 0, Sine = 1, Cosine = 2, Tangent = 3, Cotangent = 4 };

@@ -89,20 +89,27 @@ float drawAngleCircle(Surface &s, float r)
     s.setPenWidth(2);
     const double c = std::cos(double(r)), sn = std::sin(double(r)), t = std::tan(double(r));
     const float x = f32(c), y = f32(sn);
-    const auto mark = [&](float cx, float cy, quint32 outline) { s.circle(cx, cy, 0.05, outline); };
-    s.line(x, y, x, 0, colour::black);
+    const auto line = [&](float x1, float y1, float x2, float y2, quint32 colour) {
+        if (finiteCoordinates({x1, y1, x2, y2}))
+            s.line(x1, y1, x2, y2, colour);
+    };
+    const auto mark = [&](float cx, float cy, quint32 outline) {
+        if (finiteCoordinates({cx, cy}))
+            s.circle(cx, cy, 0.05, outline);
+    };
+    line(x, y, x, 0, colour::black);
     mark(x, 0, colour::black);
-    s.line(x, y, 0, y, colour::black);
+    line(x, y, 0, y, colour::black);
     mark(0, y, colour::black);
-    s.line(x, y, 1, f32(t - 0.001), colour::blue);
+    line(x, y, 1, f32(t - 0.001), colour::blue);
     mark(1, f32(t), colour::blue);
-    s.line(x, y, f32(1 / t), 1, colour::blue);
+    line(x, y, f32(1 / t), 1, colour::blue);
     mark(f32(1 / t), 1, colour::blue);
-    s.line(x, y, x, f32(1 / c), colour::magenta);
-    s.line(x, f32(1 / c), 0, f32(1 / c), colour::magenta);
+    line(x, y, x, f32(1 / c), colour::magenta);
+    line(x, f32(1 / c), 0, f32(1 / c), colour::magenta);
     mark(0, f32(1 / c), colour::magenta);
-    s.line(x, y, f32(1 / sn), y, colour::green);
-    s.line(f32(1 / sn), y, f32(1 / sn), 0, colour::green);
+    line(x, y, f32(1 / sn), y, colour::green);
+    line(f32(1 / sn), y, f32(1 / sn), 0, colour::green);
     mark(f32(1 / sn), 0, colour::green);
     s.setFillStyle(Surface::Fill::Transparent);
     return r;

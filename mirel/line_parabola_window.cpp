@@ -116,8 +116,10 @@ void LineParabolaWindow::analyse()
 
     s.setPenWidth(2);
     const float end = float(int(*n));
+    // A line ordinate beyond the float range has no place on the plane: its point is left out.
     steppedLoop<float>(-end, end, lineParabolaStep, [&](float x) {
-        s.point(x, lineOrdinate(x, *a, *b), colour::magenta);
+        if (const float y = lineOrdinate(x, *a, *b); finite(y))
+            s.point(x, y, colour::magenta);
         s.point(x, parabolaOrdinate(x), colour::red);
     });
 

@@ -106,9 +106,12 @@ void TwoLinesWindow::analyse()
     showCaptions(ui.Label7, ui.Label8);
     s.setPenWidth(2);
     const float limit = float(int(*n));
+    // An ordinate beyond the float range has no place on the plane: its point is left out.
     steppedLoop<float>(-limit, limit, twoLinesStep, [&](float x) {
-        s.point(x, lineOrdinate(x, a, b), colour::magenta);
-        s.point(x, lineOrdinate(x, c, d), colour::red);
+        if (const float y = lineOrdinate(x, a, b); finite(y))
+            s.point(x, y, colour::magenta);
+        if (const float y = lineOrdinate(x, c, d); finite(y))
+            s.point(x, y, colour::red);
     });
 
     auto verdict = [this](const char *second) {

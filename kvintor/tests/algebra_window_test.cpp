@@ -209,36 +209,75 @@ private slots:
         QCOMPARE(control<QLabel>("Label4")->text(), QStringLiteral("а - положительное число"));
     }
 
-    // The searches that find nothing show the previous c, which option clicks keep.
-    void previousResultShown()
+    // The divisor and multiple searches after a calculation that showed a number: where
+    // the search finds nothing (a below 1 for the divisor; no multiple up to the bound a·b
+    // for the multiple) the result box stays empty, whatever c was; where it finds one, that
+    // number shows.
+    void searches_data()
     {
-        click("Option15");
-        box(1)->setText(QStringLiteral("12"));
-        box(2)->setText(QStringLiteral("18"));
-        click("Command1");
-        QCOMPARE(box(3)->text(), QStringLiteral("6"));
-        box(1)->setText(QStringLiteral("0"));
-        click("Command1");
-        QCOMPARE(box(3)->text(), QStringLiteral("6"));
-        click("Option16");
-        QCOMPARE(box(3)->text(), QString());
-        box(1)->setText(QStringLiteral("5"));
-        box(2)->setText(QStringLiteral("0"));
-        click("Command1");
-        QCOMPARE(box(3)->text(), QStringLiteral("6"));
-        box(1)->setText(QStringLiteral("200"));
-        box(2)->setText(QStringLiteral("300"));
-        click("Command1");
-        QCOMPARE(box(3)->text(), QStringLiteral("600"));
+        QTest::addColumn<QString>("before");    // the mode of the first calculation
+        QTest::addColumn<QStringList>("first"); // its a and b and the number it shows
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("c");         // empty: no number
+        const QStringList gcd = {"12", "18", "6"}, lcm = {"4", "6", "12"};
+        QTest::newRow("gcd 0 and 5") << "Option15" << gcd << "Option15" << "0" << "5" << "";
+        QTest::newRow("gcd -6 and 13") << "Option15" << gcd << "Option15" << "-6" << "13" << "";
+        QTest::newRow("gcd 0,4 rounds to 0") << "Option15" << gcd << "Option15" << "0,4" << "7" << "";
+        QTest::newRow("gcd 0,5 rounds to 0") << "Option15" << gcd << "Option15" << "0,5" << "3" << "";
+        QTest::newRow("gcd 0 and 0") << "Option15" << gcd << "Option15" << "0" << "0" << "";
+        QTest::newRow("gcd -32768 and 2") << "Option15" << gcd << "Option15" << "-32768" << "2" << "";
+        QTest::newRow("gcd -1E9 and 2") << "Option15" << gcd << "Option15" << "-1E9" << "2" << "";
+        QTest::newRow("gcd after lcm") << "Option16" << lcm << "Option15" << "-4" << "6" << "";
+        QTest::newRow("lcm 3 and -6") << "Option16" << lcm << "Option16" << "3" << "-6" << "";
+        QTest::newRow("lcm 3 and -6 after gcd") << "Option15" << gcd << "Option16" << "3" << "-6" << "";
+        QTest::newRow("lcm 5 and 0") << "Option16" << lcm << "Option16" << "5" << "0" << "";
+        QTest::newRow("lcm 1 and 0") << "Option16" << lcm << "Option16" << "1" << "0" << "";
+        QTest::newRow("lcm -4 and 6") << "Option16" << lcm << "Option16" << "-4" << "6" << "";
+        QTest::newRow("lcm 7 and 0,4") << "Option16" << lcm << "Option16" << "7" << "0,4" << "";
+        QTest::newRow("lcm no multiple up to the bound") << "Option16" << lcm << "Option16" << "3,4" << "1,6" << "";
+        QTest::newRow("lcm bound below a") << "Option16" << lcm << "Option16" << "2,4" << "0,6" << "";
+        // The Part's own examples and others the search finds.
+        QTest::newRow("gcd 12 and 18") << "Option16" << lcm << "Option15" << "12" << "18" << "6";
+        QTest::newRow("gcd 5 and 0") << "Option15" << gcd << "Option15" << "5" << "0" << "5";
+        QTest::newRow("gcd 7 and 13") << "Option15" << gcd << "Option15" << "7" << "13" << "1";
+        QTest::newRow("gcd 12 and -18") << "Option15" << gcd << "Option15" << "12" << "-18" << "6";
+        QTest::newRow("lcm 4 and 6") << "Option15" << gcd << "Option16" << "4" << "6" << "12";
+        QTest::newRow("lcm 1 and 1") << "Option16" << lcm << "Option16" << "1" << "1" << "1";
+        QTest::newRow("lcm 3 and 5") << "Option16" << lcm << "Option16" << "3" << "5" << "15";
+        QTest::newRow("lcm -4 and -6") << "Option16" << lcm << "Option16" << "-4" << "-6" << "0";
+        QTest::newRow("lcm 200 and 300") << "Option16" << lcm << "Option16" << "200" << "300" << "600";
     }
-
-    void previousIsZeroAtFirst()
+    void searches()
     {
-        click("Option15");
-        box(1)->setText(QStringLiteral("-3"));
-        box(2)->setText(QStringLiteral("5"));
+        QFETCH(QString, before);
+        QFETCH(QStringList, first);
+        click(before.toUtf8().constData());
+        box(1)->setText(first[0]);
+        box(2)->setText(first[1]);
         click("Command1");
-        QCOMPARE(box(3)->text(), QStringLiteral("0"));
+        QCOMPARE(box(3)->text(), first[2]);
+        QFETCH(QString, option);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, c);
+        if (option != before)
+            click(option.toUtf8().constData());
+        box(1)->setText(a);
+        box(2)->setText(b);
+        click("Command1");
+        QCOMPARE(box(3)->text(), c);
+        QVERIFY(!box(1)->property("inputError").isValid());
+        QVERIFY(!box(2)->property("inputError").isValid());
+        // Also at once after the window opened, with nothing calculated before.
+        run_.reset();
+        init();
+        click(option.toUtf8().constData());
+        box(1)->setText(a);
+        box(2)->setText(b);
+        click("Command1");
+        QCOMPARE(box(3)->text(), c);
     }
 
     // A calculation error leaves no number, and the next good one writes again.

@@ -3,6 +3,7 @@
 // and the graph strips through their operation records, bad input and the window's look.
 #include "kvintor/program.h"
 
+#include "common/numbers.h"
 #include "common/picture_box.h"
 #include "common/surface.h"
 #include "common/test_support.h"
@@ -59,6 +60,15 @@ class TrigonometryWindowTest : public QObject
         click("Option2");
         box(4)->setText(r);
         click("Command1");
+    }
+
+    // The three degree boxes (unit 1) or the radian box (unit 2).
+    void angle(int unit, const QStringList &typed)
+    {
+        if (unit == 1)
+            degrees(typed[0], typed[1], typed[2]);
+        else
+            radians(typed[0]);
     }
 
 private slots:
@@ -267,13 +277,70 @@ private slots:
     {
         QFETCH(int, unit);
         QFETCH(QStringList, typed);
-        if (unit == 1)
-            degrees(typed[0], typed[1], typed[2]);
-        else
-            radians(typed[0]);
+        angle(unit, typed);
         const QRegularExpression bad(QStringLiteral("inf|nan"), QRegularExpression::CaseInsensitiveOption);
         for (QLineEdit *e : common::testing::window("Form3")->findChildren<QLineEdit *>())
             QVERIFY2(!e->text().contains(bad), qPrintable(e->objectName() + ": " + e->text()));
+    }
+
+    // Angles whose reciprocals or whose sum of parts leave the float range: no coordinate
+    // that is not finite reaches a surface, and the pictures show what they showed when
+    // the surface itself left such operations out (the lines and marks of the ends that are
+    // finite, the cyan ray over the x axis, the strips' y axes uncovered).
+    void farEndsBeyondTheFloatRange_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<int>("lines");      // of the unit circle picture, 22 of them the base
+        QTest::addColumn<int>("marks");
+        QTest::addColumn<int>("valueLines"); // of the four strips together
+        QTest::addColumn<QString>("pixels"); // "picture x y colour" or "picture nowhere colour"; ...
+        const QString smallPixels = QStringLiteral(
+            "1 0,5 1 #ff00ff; 1 1 0,5 #ff00ff; 1 0 1 #ff0000; 4 nowhere #0000ff; 5 nowhere #0000ff");
+        QTest::newRow("1E-45 radians") << 2 << QStringList{"1E-45"} << 27 << 4 << 4
+                                       << smallPixels + "; 1 2,5 0 #00ffff; 1 -2,5 0 #000000";
+        QTest::newRow("-1E-45 radians") << 2 << QStringList{"-1E-45"} << 27 << 4 << 4
+                                        << smallPixels + "; 1 2,5 0 #000000; 1 -2,5 0 #000000";
+        QTest::newRow("1E-39 radians") << 2 << QStringList{"1E-39"} << 27 << 4 << 4 << smallPixels;
+        QTest::newRow("1E-45 degrees") << 1 << QStringList{"1E-45", "1E-45", "1E-45"} << 31 << 6 << 6 << "";
+        QTest::newRow("3,4028235E38 radians") << 2 << QStringList{"3,4028235E38"} << 31 << 6 << 6 << "";
+        QTest::newRow("3,4028235E38 degrees") << 1 << QStringList{"3,4028235E38", "0", "0"} << 31 << 6 << 6 << "";
+        QTest::newRow("3,4028235E38 in each degree box")
+            << 1 << QStringList{"3,4028235E38", "3,4028235E38", "3,4028235E38"} << 22 << 0 << 0 << "1 0 0 #000000";
+        QTest::newRow("-3,4028235E38 in each degree box")
+            << 1 << QStringList{"-3,4028235E38", "-3,4028235E38", "-3,4028235E38"} << 22 << 0 << 0 << "";
+    }
+    void farEndsBeyondTheFloatRange()
+    {
+        QFETCH(int, unit);
+        QFETCH(QStringList, typed);
+        angle(unit, typed);
+        for (int n = 1; n <= 5; ++n) {
+            const QStringList faults = common::testing::notFinite(picture(n)->operations());
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("Picture%1: ").arg(n) + faults.join(" | ")));
+        }
+        QFETCH(int, lines);
+        QFETCH(int, marks);
+        QFETCH(int, valueLines);
+        QCOMPARE(ops(picture(1), "line").size(), lines);
+        QCOMPARE(ops(picture(1), "circle").filter(QStringLiteral(" 0.05 ")).size(), marks);
+        int strips = 0;
+        for (int n = 2; n <= 5; ++n)
+            strips += ops(picture(n), "line").size() - 5;   // the axes and three verticals
+        QCOMPARE(strips, valueLines);
+        QFETCH(QString, pixels);
+        for (const QString &pixel : pixels.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
+            const QStringList p = pixel.split(QLatin1Char(' '));
+            if (p[1] == QLatin1String("nowhere")) {
+                const QImage image = picture(p[0].toInt())->image().convertToFormat(QImage::Format_RGB32);
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        QVERIFY2(QColor(image.pixel(x, y)) != QColor(p[2]), qPrintable(pixel));
+                continue;
+            }
+            const QColor shown(picture(p[0].toInt())->pixelAt(*common::parseDouble(p[1]), *common::parseDouble(p[2])));
+            QVERIFY2(shown == QColor(p[3]), qPrintable(pixel + ": " + shown.name()));
+        }
     }
 
     // 30 degrees: the base, the hyperbola, the ray's 4001 passes, the arc, the six lines.

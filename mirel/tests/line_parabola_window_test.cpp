@@ -1,7 +1,9 @@
 // The line-and-parabola window driven as a user would: type a and b, plot, read the
 // verdict, the cut coordinates and the plane's operation record.
+#include "mirel/lines.h"
 #include "mirel/program.h"
 
+#include "common/numbers.h"
 #include "common/picture_box.h"
 #include "common/surface.h"
 #include "common/test_support.h"
@@ -184,6 +186,21 @@ private slots:
         plot();
         QCOMPARE(results().mid(3), (QStringList{"", ""}));
         QCOMPARE(lines("circle").size(), 1);
+    }
+
+    // A slope so steep that the line's ordinate leaves the float range: those points are left
+    // out, the rest of the line and the whole parabola are drawn, and no coordinate that is
+    // not finite is passed on.
+    void ordinatesBeyondTheFloatRange()
+    {
+        type("3,4E38", "0", "2");
+        plot();
+        QCOMPARE(common::testing::notFinite(plane()->operations()), QStringList());
+        const QStringList points = lines("point");
+        const long long passes = common::steppedLoop<float>(-2, 2, mirel::lineParabolaStep, [](float) {});
+        const int line = int(points.filter(QRegularExpression(" 16711935 2$")).size());
+        QVERIFY(line > 0 && line < passes);
+        QCOMPARE(points.filter(QRegularExpression(" 255 2$")).size(), passes);
     }
 
     void badInput_data()

@@ -174,6 +174,19 @@ private slots:
         QCOMPARE(box("Text9")->text(), QStringLiteral("ПЕРПЕНДИКУЛЯРНЫ"));
     }
 
+    // A slope so steep that the ordinate leaves the float range: those points are left out,
+    // the rest of the line is drawn, and no coordinate that is not finite is passed on.
+    void ordinatesBeyondTheFloatRange()
+    {
+        type({"3,4E38", "0", "-3,4E38", "1"}, "2");
+        plot();
+        QCOMPARE(common::testing::notFinite(plane()->operations()), QStringList());
+        const QStringList points = lines("point");
+        QVERIFY(!points.filter(QRegularExpression(" 16711935 2$")).isEmpty());
+        QVERIFY(!points.filter(QRegularExpression(" 255 2$")).isEmpty());
+        QVERIFY(points.filter(QRegularExpression(" (16711935|255) 2$")).size() < 2 * 13333);
+    }
+
     void badInput_data()
     {
         QTest::addColumn<QString>("boxName");
