@@ -19,8 +19,7 @@ namespace {
 template <class T = QWidget>
 T *control(const char *name)
 {
-    QWidget *w = window("Form2");
-    T *c = w ? w->findChild<T *>(QString::fromUtf8(name)) : nullptr;
+    T *c = common::testing::control<T>(QStringLiteral("Form2"), QString::fromUtf8(name));
     if (!c)
         qWarning("no control %s", name);
     return c;

@@ -1,12 +1,5 @@
 #pragma once
-// Finding a run's windows and their controls by name, as the tests drive them.
-#include <QApplication>
-#include <QWidget>
+// The tests find a run's windows and their controls by name through the suite's own helpers.
+#include "common/test_support.h"
 
-inline QWidget *window(const char *name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name))
-            return w;
-    return nullptr;
-}
+using common::testing::window;
