@@ -305,30 +305,30 @@ QString Surface::written(const Operation &o, const QStringList &texts)
     switch (o.kind) {
     case O::Clear: return QStringLiteral("clear");
     case O::Scale: return QStringLiteral("scale %1 %2 %3 %4").arg(num(v[0]), num(v[1]), num(v[2]), num(v[3]));
-    case O::Width: return QStringLiteral("width %1").arg(o.width);
+    case O::Width: return QStringLiteral("width %1").arg(o.penWidth);
     case O::Pen: return QStringLiteral("pen %1").arg(o.colour);
     case O::Fill:
         return QStringLiteral("fill %1 %2")
             .arg(o.solid ? QStringLiteral("solid") : QStringLiteral("transparent"))
             .arg(o.colour);
     case O::At: return QStringLiteral("at %1 %2").arg(num(v[0]), num(v[1]));
-    case O::Point: return QStringLiteral("point %1 %2 %3 %4").arg(num(v[0]), num(v[1])).arg(o.colour).arg(o.width);
+    case O::Point: return QStringLiteral("point %1 %2 %3 %4").arg(num(v[0]), num(v[1])).arg(o.colour).arg(o.penWidth);
     case O::Line:
     case O::Box:
         return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
             .arg(o.kind == O::Line ? QStringLiteral("line") : QStringLiteral("box"))
             .arg(num(v[0]), num(v[1]), num(v[2]), num(v[3]))
             .arg(o.colour)
-            .arg(o.width);
+            .arg(o.penWidth);
     case O::FilledBox:
         return QStringLiteral("filledbox %1 %2 %3 %4 %5").arg(num(v[0]), num(v[1]), num(v[2]), num(v[3])).arg(o.colour);
     case O::Circle:
-        return QStringLiteral("circle %1 %2 %3 %4 %5").arg(num(v[0]), num(v[1]), num(v[2])).arg(o.colour).arg(o.width);
+        return QStringLiteral("circle %1 %2 %3 %4 %5").arg(num(v[0]), num(v[1]), num(v[2])).arg(o.colour).arg(o.penWidth);
     case O::Arc:
         return QStringLiteral("arc %1 %2 %3 %4 %5 %6 %7")
             .arg(num(v[0]), num(v[1]), num(v[2]), num(v[3]), num(v[4]))
             .arg(o.colour)
-            .arg(o.width);
+            .arg(o.penWidth);
     case O::Text:   // the characters as printed, even a '%' among them
         return QStringLiteral("text ") + texts.value(int(v[0])) + QLatin1Char(' ') + QString::number(o.colour);
     }
@@ -346,16 +346,11 @@ QStringList Surface::operations() const
     return lines;
 }
 
-QColor Surface::colourFor(quint32 colourNumber) const
-{
-    return toQColor(colourNumber == colour::none ? penColour_ : colourNumber);
-}
-
 void Surface::setScale(double x1, double y1, double x2, double y2)
 {
     sync();
     if (recording_)
-        note({Operation::Scale, false, 0, 0, {x1, y1, x2, y2}});
+        note(Operation::scale(x1, y1, x2, y2));
     userScale_ = true;
     x1_ = x1;
     y1_ = y1;
@@ -371,28 +366,28 @@ void Surface::setPenWidth(int pixels)
 {
     penWidth_ = std::clamp(pixels, 1, 1000);
     if (recording_)
-        note({Operation::Width, false, 0, penWidth_});
+        note(Operation::width(penWidth_));
 }
 
 void Surface::setPenColour(quint32 colourNumber)
 {
     penColour_ = colourNumber;
     if (recording_)
-        note({Operation::Pen, false, penColour_});
+        note(Operation::pen(penColour_));
 }
 
 void Surface::setFillStyle(Fill style)
 {
     fill_ = style;
     if (recording_)
-        note({Operation::Fill, fill_ == Fill::Solid, fillColour_});
+        note(Operation::fill(fill_ == Fill::Solid, fillColour_));
 }
 
 void Surface::setFillColour(quint32 colourNumber)
 {
     fillColour_ = colourNumber;
     if (recording_)
-        note({Operation::Fill, fill_ == Fill::Solid, fillColour_});
+        note(Operation::fill(fill_ == Fill::Solid, fillColour_));
 }
 
 void Surface::setCurrent(double x, double y)
@@ -400,7 +395,7 @@ void Surface::setCurrent(double x, double y)
     currentX_ = x;
     currentY_ = y;
     if (recording_)
-        note({Operation::At, false, 0, 0, {x, y}});
+        note(Operation::at(x, y));
 }
 
 void Surface::setFontPoints(double points)
@@ -435,9 +430,9 @@ QRgb Surface::pixelAt(double x, double y) const
 void Surface::point(double x, double y, quint32 colourNumber)
 {
     sync();
-    const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
+    const quint32 c = inkOf(colourNumber);
     if (recording_)
-        note({Operation::Point, false, c, penWidth_, {x, y}});
+        note(Operation::point(x, y, c, penWidth_));
     currentX_ = x;
     currentY_ = y;
     if (!mapped())
@@ -462,9 +457,9 @@ void Surface::point(double x, double y, quint32 colourNumber)
 void Surface::line(double x1, double y1, double x2, double y2, quint32 colourNumber)
 {
     sync();
-    const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
+    const quint32 c = inkOf(colourNumber);
     if (recording_)
-        note({Operation::Line, false, c, penWidth_, {x1, y1, x2, y2}});
+        note(Operation::line(x1, y1, x2, y2, c, penWidth_));
     if (!mapped() || !finite({x1, y1, x2, y2}))
         return;
     QPointF a((x1 - x1_) * sx_, (y1 - y1_) * sy_), b((x2 - x1_) * sx_, (y2 - y1_) * sy_);
@@ -512,9 +507,9 @@ bool Surface::straightLine(const QPointF &a, const QPointF &b, quint32 c)
 
 void Surface::box(double x1, double y1, double x2, double y2, quint32 colourNumber)
 {
-    const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
+    const quint32 c = inkOf(colourNumber);
     if (recording_)
-        note({Operation::Box, false, c, penWidth_, {x1, y1, x2, y2}});
+        note(Operation::box(x1, y1, x2, y2, c, penWidth_));
     if (!mapped() || !finite({x1, y1, x2, y2}))
         return;
     const bool was = recording_;
@@ -529,9 +524,9 @@ void Surface::box(double x1, double y1, double x2, double y2, quint32 colourNumb
 void Surface::filledBox(double x1, double y1, double x2, double y2, quint32 colourNumber)
 {
     sync();
-    const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
+    const quint32 c = inkOf(colourNumber);
     if (recording_)
-        note({Operation::FilledBox, false, c, 0, {x1, y1, x2, y2}});
+        note(Operation::filledBox(x1, y1, x2, y2, c));
     if (!mapped() || !finite({x1, y1, x2, y2}))
         return;
     const QRectF device = QRectF(QPointF((x1 - x1_) * sx_, (y1 - y1_) * sy_),
@@ -551,9 +546,9 @@ void Surface::filledBox(double x1, double y1, double x2, double y2, quint32 colo
 void Surface::circle(double x, double y, double r, quint32 colourNumber)
 {
     sync();
-    const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
+    const quint32 c = inkOf(colourNumber);
     if (recording_)
-        note({Operation::Circle, false, c, penWidth_, {x, y, r}});
+        note(Operation::circle(x, y, r, c, penWidth_));
     if (!mapped() || !finite({x, y, r}))
         return;
     const QPointF centre((x - x1_) * sx_, (y - y1_) * sy_);
@@ -586,9 +581,9 @@ void Surface::circle(double x, double y, double r, quint32 colourNumber)
 void Surface::arc(double x, double y, double r, double start, double end, quint32 colourNumber)
 {
     sync();
-    const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
+    const quint32 c = inkOf(colourNumber);
     if (recording_)
-        note({Operation::Arc, false, c, penWidth_, {x, y, r, start, end}});
+        note(Operation::arc(x, y, r, start, end, c, penWidth_));
     if (!mapped() || !finite({x, y, r, start, end}))
         return;
     const QPointF centre((x - x1_) * sx_, (y - y1_) * sy_);
@@ -631,7 +626,7 @@ void Surface::print(const QList<PrintItem> &items)
     }
     if (recording_) {
         recordTexts_.append(text);
-        note({Operation::Text, false, penColour_, 0, {double(recordTexts_.size() - 1)}});
+        note(Operation::text(recordTexts_.size() - 1, penColour_));
     }
     if (!mapped() || !std::isfinite(currentX_) || !std::isfinite(currentY_))
         return;
@@ -666,7 +661,7 @@ void Surface::clear()
     currentY_ = 0;
     if (recording_) {
         setRecording(true);
-        note({Operation::Clear});
+        note(Operation::clear());
     }
     drawn();
 }
