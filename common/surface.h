@@ -161,7 +161,13 @@ private:
     };
     void note(const Operation &operation);
     static QString written(const Operation &operation, const QStringList &texts);
+    // The image follows the contents rectangle; a blank surface (never drawn on, or cleared)
+    // holds none and paints its background instead, until something is drawn.
     void fitImage();
+    QImage blank(QSize size) const;
+    QRgb blankPixel() const;
+    void makeImage();
+    void dropImage();
     // A hidden widget gets its resize event late: the image follows the geometry at once.
     void sync()
     {
@@ -170,6 +176,7 @@ private:
     }
 
     QImage image_;
+    QSize imageSize_;   // the size the image has, or would have while there is none
     // Where the surface writes pixels itself: taken from the image when first needed and
     // given up whenever the image may get another buffer (a copy handed out, a fill, a new
     // size, a painter opened on it).
