@@ -157,7 +157,10 @@ private:
             return {.kind = Arc, .colour = c, .penWidth = w, .v = {x, y, r, start, end}};
         }
         // The printed characters are kept apart, by their place among the texts.
-        static Operation text(qsizetype index, quint32 c) { return {.kind = Text, .colour = c, .v = {double(index)}}; }
+        static Operation text(qsizetype index, quint32 c)
+        {
+            return {.kind = Text, .colour = c, .v = {double(index)}};
+        }
     };
     void note(const Operation &operation);
     static QString written(const Operation &operation, const QStringList &texts);
@@ -176,7 +179,6 @@ private:
     }
 
     QImage image_;
-    QSize imageSize_;   // the size the image has, or would have while there is none
     // Where the surface writes pixels itself: taken from the image when first needed and
     // given up whenever the image may get another buffer (a copy handed out, a fill, a new
     // size, a painter opened on it).
@@ -194,6 +196,7 @@ private:
     int presents_ = 0;
     unsigned sinceClockRead_ = 0;
     QSize fittedTo_;
+    QSize imageSize_;   // the size the image has, or would have while there is none
 
     // User scale: device = (user - origin) * scale, in pixels of the image.
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;

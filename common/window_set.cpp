@@ -62,7 +62,8 @@ void WindowSet::wrongKind(const QWidget *window, const std::type_info &kind)
 {
     const auto readable = [](const char *mangled) {
         int status = 0;
-        std::unique_ptr<char, void (*)(void *)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+        const std::unique_ptr<char, void (*)(void *)> name(
+            abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
         return QString::fromUtf8(status == 0 ? name.get() : mangled);
     };
     throw WindowLookupError(QStringLiteral("window %1 is a %2, not a %3")
