@@ -156,8 +156,28 @@ Surface::Layouts &Surface::layouts()
     return *layouts_;
 }
 
+QImage Surface::blank(QSize size) const
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(toQColor(background_));
+    return image;
+}
+
+QRgb Surface::blankPixel() const
+{
+    return blank(QSize(1, 1)).pixel(0, 0);
+}
+
+void Surface::makeImage()
+{
+    if (image_.isNull())
+        image_ = blank(imageSize_);
+}
+
 QImage Surface::image() const
 {
+    if (image_.isNull())
+        return blank(imageSize_);
     pixels_ = {};
     return image_;
 }
@@ -166,8 +186,10 @@ const Surface::Pixels &Surface::pixels()
 {
     // The painter may stay open: an image being painted on is never shared (a copy taken
     // of it meanwhile is a deep one), so these are the pixels the painter draws on.
-    if (!pixels_.bits)
+    if (!pixels_.bits) {
+        makeImage();
         pixels_ = {image_.bits(), image_.bytesPerLine(), image_.width(), image_.height()};
+    }
     return pixels_;
 }
 
@@ -185,9 +207,7 @@ void Surface::fill(int left, int top, int right, int bottom, QRgb value)
 void Surface::setBackground(quint32 colourNumber)
 {
     background_ = colourNumber;
-    endPainter();
-    image_.fill(toQColor(background_));
-    pixels_ = {};
+    dropImage();
     update();
 }
 
@@ -202,21 +222,29 @@ void Surface::setSunkenBorder(bool sunken)
     fitImage();
 }
 
+void Surface::dropImage()
+{
+    endPainter();
+    image_ = QImage();
+    pixels_ = {};
+}
+
 void Surface::fitImage()
 {
     fittedTo_ = QWidget::size();
     const QSize size = contentsRect().size().expandedTo(QSize(1, 1));
-    if (image_.size() == size)
+    if (imageSize_ == size)
         return;
-    endPainter();
-    QImage fresh(size, QImage::Format_RGB32);
-    fresh.fill(toQColor(background_));
+    imageSize_ = size;
     if (!image_.isNull()) {
+        endPainter();
+        QImage fresh = blank(size);
         QPainter p(&fresh);
         p.drawImage(0, 0, image_);
+        p.end();
+        image_ = fresh;
+        pixels_ = {};
     }
-    image_ = fresh;
-    pixels_ = {};
     if (userScale_)
         setScale(x1_, y1_, x2_, y2_);
 }
@@ -234,7 +262,10 @@ void Surface::paintEvent(QPaintEvent *event)
     // scheduled repaint after a handler as much as an explicit present.
     dirty_ = false;
     QPainter p(this);
-    p.drawImage(contentsRect().topLeft(), image_);
+    if (image_.isNull())   // the pixels of a blank image, every one opaque
+        p.fillRect(QRect(contentsRect().topLeft(), imageSize_), QColor(blankPixel()));
+    else
+        p.drawImage(contentsRect().topLeft(), image_);
     p.end();
     pixels_ = {};
     QFrame::paintEvent(event);
@@ -243,6 +274,7 @@ void Surface::paintEvent(QPaintEvent *event)
 QPainter &Surface::painter()
 {
     if (!painter_) {
+        makeImage();
         painter_ = std::make_unique<QPainter>(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, false);
@@ -305,30 +337,30 @@ QString Surface::written(const Operation &o, const QStringList &texts)
     switch (o.kind) {
     case O::Clear: return QStringLiteral("clear");
     case O::Scale: return QStringLiteral("scale %1 %2 %3 %4").arg(num(v[0]), num(v[1]), num(v[2]), num(v[3]));
-    case O::Width: return QStringLiteral("width %1").arg(o.width);
+    case O::Width: return QStringLiteral("width %1").arg(o.penWidth);
     case O::Pen: return QStringLiteral("pen %1").arg(o.colour);
     case O::Fill:
         return QStringLiteral("fill %1 %2")
             .arg(o.solid ? QStringLiteral("solid") : QStringLiteral("transparent"))
             .arg(o.colour);
     case O::At: return QStringLiteral("at %1 %2").arg(num(v[0]), num(v[1]));
-    case O::Point: return QStringLiteral("point %1 %2 %3 %4").arg(num(v[0]), num(v[1])).arg(o.colour).arg(o.width);
+    case O::Point: return QStringLiteral("point %1 %2 %3 %4").arg(num(v[0]), num(v[1])).arg(o.colour).arg(o.penWidth);
     case O::Line:
     case O::Box:
         return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
             .arg(o.kind == O::Line ? QStringLiteral("line") : QStringLiteral("box"))
             .arg(num(v[0]), num(v[1]), num(v[2]), num(v[3]))
             .arg(o.colour)
-            .arg(o.width);
+            .arg(o.penWidth);
     case O::FilledBox:
         return QStringLiteral("filledbox %1 %2 %3 %4 %5").arg(num(v[0]), num(v[1]), num(v[2]), num(v[3])).arg(o.colour);
     case O::Circle:
-        return QStringLiteral("circle %1 %2 %3 %4 %5").arg(num(v[0]), num(v[1]), num(v[2])).arg(o.colour).arg(o.width);
+        return QStringLiteral("circle %1 %2 %3 %4 %5").arg(num(v[0]), num(v[1]), num(v[2])).arg(o.colour).arg(o.penWidth);
     case O::Arc:
         return QStringLiteral("arc %1 %2 %3 %4 %5 %6 %7")
             .arg(num(v[0]), num(v[1]), num(v[2]), num(v[3]), num(v[4]))
             .arg(o.colour)
-            .arg(o.width);
+            .arg(o.penWidth);
     case O::Text:   // the characters as printed, even a '%' among them
         return QStringLiteral("text ") + texts.value(int(v[0])) + QLatin1Char(' ') + QString::number(o.colour);
     }
@@ -346,22 +378,17 @@ QStringList Surface::operations() const
     return lines;
 }
 
-QColor Surface::colourFor(quint32 colourNumber) const
-{
-    return toQColor(colourNumber == colour::none ? penColour_ : colourNumber);
-}
-
 void Surface::setScale(double x1, double y1, double x2, double y2)
 {
     sync();
     if (recording_)
-        note({Operation::Scale, false, 0, 0, {x1, y1, x2, y2}});
+        note(Operation::scale(x1, y1, x2, y2));
     userScale_ = true;
     x1_ = x1;
     y1_ = y1;
     x2_ = x2;
     y2_ = y2;
-    const double w = image_.width() - 1, h = image_.height() - 1;
+    const double w = imageSize_.width() - 1, h = imageSize_.height() - 1;
     // A scale without extent on an axis maps nothing: every drawing is skipped.
     sx_ = (finite({x1, x2}) && x2 != x1) ? w / (x2 - x1) : 0;
     sy_ = (finite({y1, y2}) && y2 != y1) ? h / (y2 - y1) : 0;
@@ -371,28 +398,28 @@ void Surface::setPenWidth(int pixels)
 {
     penWidth_ = std::clamp(pixels, 1, 1000);
     if (recording_)
-        note({Operation::Width, false, 0, penWidth_});
+        note(Operation::width(penWidth_));
 }
 
 void Surface::setPenColour(quint32 colourNumber)
 {
     penColour_ = colourNumber;
     if (recording_)
-        note({Operation::Pen, false, penColour_});
+        note(Operation::pen(penColour_));
 }
 
 void Surface::setFillStyle(Fill style)
 {
     fill_ = style;
     if (recording_)
-        note({Operation::Fill, fill_ == Fill::Solid, fillColour_});
+        note(Operation::fill(fill_ == Fill::Solid, fillColour_));
 }
 
 void Surface::setFillColour(quint32 colourNumber)
 {
     fillColour_ = colourNumber;
     if (recording_)
-        note({Operation::Fill, fill_ == Fill::Solid, fillColour_});
+        note(Operation::fill(fill_ == Fill::Solid, fillColour_));
 }
 
 void Surface::setCurrent(double x, double y)
@@ -400,7 +427,7 @@ void Surface::setCurrent(double x, double y)
     currentX_ = x;
     currentY_ = y;
     if (recording_)
-        note({Operation::At, false, 0, 0, {x, y}});
+        note(Operation::at(x, y));
 }
 
 void Surface::setFontPoints(double points)
@@ -427,17 +454,17 @@ QRgb Surface::pixelAt(double x, double y) const
 {
     const_cast<Surface *>(this)->sync();
     const QPoint p = toPixel(x, y) - contentsRect().topLeft();
-    if (!image_.rect().contains(p))
+    if (!QRect(QPoint(), imageSize_).contains(p))
         return 0;
-    return image_.pixel(p);
+    return image_.isNull() ? blankPixel() : image_.pixel(p);
 }
 
 void Surface::point(double x, double y, quint32 colourNumber)
 {
     sync();
-    const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
+    const quint32 c = inkOf(colourNumber);
     if (recording_)
-        note({Operation::Point, false, c, penWidth_, {x, y}});
+        note(Operation::point(x, y, c, penWidth_));
     currentX_ = x;
     currentY_ = y;
     if (!mapped())
@@ -462,15 +489,15 @@ void Surface::point(double x, double y, quint32 colourNumber)
 void Surface::line(double x1, double y1, double x2, double y2, quint32 colourNumber)
 {
     sync();
-    const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
+    const quint32 c = inkOf(colourNumber);
     if (recording_)
-        note({Operation::Line, false, c, penWidth_, {x1, y1, x2, y2}});
+        note(Operation::line(x1, y1, x2, y2, c, penWidth_));
     if (!mapped() || !finite({x1, y1, x2, y2}))
         return;
     QPointF a((x1 - x1_) * sx_, (y1 - y1_) * sy_), b((x2 - x1_) * sx_, (y2 - y1_) * sy_);
     const double m = penWidth_ + 1.0;
     if (!finite({a.x(), a.y(), b.x(), b.y()})
-        || !clipSegment(a, b, QRectF(-m, -m, image_.width() - 1 + 2 * m, image_.height() - 1 + 2 * m))
+        || !clipSegment(a, b, QRectF(-m, -m, imageSize_.width() - 1 + 2 * m, imageSize_.height() - 1 + 2 * m))
         || !finite({a.x(), a.y(), b.x(), b.y()}))
         return;   // beyond double on the way to the device, or wholly outside
     if (straightLine(a, b, c)) {
@@ -512,9 +539,9 @@ bool Surface::straightLine(const QPointF &a, const QPointF &b, quint32 c)
 
 void Surface::box(double x1, double y1, double x2, double y2, quint32 colourNumber)
 {
-    const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
+    const quint32 c = inkOf(colourNumber);
     if (recording_)
-        note({Operation::Box, false, c, penWidth_, {x1, y1, x2, y2}});
+        note(Operation::box(x1, y1, x2, y2, c, penWidth_));
     if (!mapped() || !finite({x1, y1, x2, y2}))
         return;
     const bool was = recording_;
@@ -529,14 +556,14 @@ void Surface::box(double x1, double y1, double x2, double y2, quint32 colourNumb
 void Surface::filledBox(double x1, double y1, double x2, double y2, quint32 colourNumber)
 {
     sync();
-    const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
+    const quint32 c = inkOf(colourNumber);
     if (recording_)
-        note({Operation::FilledBox, false, c, 0, {x1, y1, x2, y2}});
+        note(Operation::filledBox(x1, y1, x2, y2, c));
     if (!mapped() || !finite({x1, y1, x2, y2}))
         return;
     const QRectF device = QRectF(QPointF((x1 - x1_) * sx_, (y1 - y1_) * sy_),
                                  QPointF((x2 - x1_) * sx_, (y2 - y1_) * sy_)).normalized();
-    const QRectF bounds(-1, -1, image_.width() + 2, image_.height() + 2);
+    const QRectF bounds(-1, -1, imageSize_.width() + 2, imageSize_.height() + 2);
     const QRectF r = device.intersected(bounds);
     if (r.isEmpty() && !(device.width() == 0 || device.height() == 0))
         return;
@@ -551,15 +578,15 @@ void Surface::filledBox(double x1, double y1, double x2, double y2, quint32 colo
 void Surface::circle(double x, double y, double r, quint32 colourNumber)
 {
     sync();
-    const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
+    const quint32 c = inkOf(colourNumber);
     if (recording_)
-        note({Operation::Circle, false, c, penWidth_, {x, y, r}});
+        note(Operation::circle(x, y, r, c, penWidth_));
     if (!mapped() || !finite({x, y, r}))
         return;
     const QPointF centre((x - x1_) * sx_, (y - y1_) * sy_);
     const double radius = std::abs(r * sx_);   // in x units, round on the screen
     const double m = penWidth_ + 1.0;
-    const QRectF area(-m, -m, image_.width() + 2 * m, image_.height() + 2 * m);
+    const QRectF area(-m, -m, imageSize_.width() + 2 * m, imageSize_.height() + 2 * m);
     const QRectF bounds(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     if (!bounds.adjusted(-m, -m, m, m).intersects(area))
         return;
@@ -570,7 +597,7 @@ void Surface::circle(double x, double y, double r, quint32 colourNumber)
     QPainter &p = painter();
     if (far < radius - m) {
         if (fill_ == Fill::Solid)
-            p.fillRect(image_.rect(), toQColor(fillColour_));
+            p.fillRect(QRect(QPoint(), imageSize_), toQColor(fillColour_));
         drawn();
         return;
     }
@@ -586,15 +613,15 @@ void Surface::circle(double x, double y, double r, quint32 colourNumber)
 void Surface::arc(double x, double y, double r, double start, double end, quint32 colourNumber)
 {
     sync();
-    const quint32 c = colourNumber == colour::none ? penColour_ : colourNumber;
+    const quint32 c = inkOf(colourNumber);
     if (recording_)
-        note({Operation::Arc, false, c, penWidth_, {x, y, r, start, end}});
+        note(Operation::arc(x, y, r, start, end, c, penWidth_));
     if (!mapped() || !finite({x, y, r, start, end}))
         return;
     const QPointF centre((x - x1_) * sx_, (y - y1_) * sy_);
     const double radius = std::abs(r * sx_);
     const double m = penWidth_ + 1.0;
-    const QRectF area(-m, -m, image_.width() + 2 * m, image_.height() + 2 * m);
+    const QRectF area(-m, -m, imageSize_.width() + 2 * m, imageSize_.height() + 2 * m);
     const QRectF bounds(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     if (!bounds.adjusted(-m, -m, m, m).intersects(area) || radius > 1e7)
         return;
@@ -631,7 +658,7 @@ void Surface::print(const QList<PrintItem> &items)
     }
     if (recording_) {
         recordTexts_.append(text);
-        note({Operation::Text, false, penColour_, 0, {double(recordTexts_.size() - 1)}});
+        note(Operation::text(recordTexts_.size() - 1, penColour_));
     }
     if (!mapped() || !std::isfinite(currentX_) || !std::isfinite(currentY_))
         return;
@@ -639,9 +666,9 @@ void Surface::print(const QList<PrintItem> &items)
     const int height = layouts.metrics.height();
     const QPointF at((currentX_ - x1_) * sx_, (currentY_ - y1_) * sy_);
     // Wholly right of, below or above the image, a text is culled before it is laid out.
-    const bool outside = at.x() >= image_.width() || at.y() >= image_.height() || at.y() + height <= 0;
+    const bool outside = at.x() >= imageSize_.width() || at.y() >= imageSize_.height() || at.y() + height <= 0;
     const Layouts::Text *laid = outside ? nullptr : &layouts.of(text);
-    if (laid && QRectF(at, QSizeF(laid->advance, height)).intersects(QRectF(0, 0, image_.width(), image_.height()))) {
+    if (laid && QRectF(at, QSizeF(laid->advance, height)).intersects(QRectF(QPointF(), imageSize_))) {
         QPainter &p = painter();
         p.setPen(toQColor(penColour_));
         const QPointF topLeft(std::floor(at.x() + 0.5), std::floor(at.y() + 0.5));
@@ -659,14 +686,12 @@ void Surface::print(const QList<PrintItem> &items)
 void Surface::clear()
 {
     sync();
-    endPainter();
-    image_.fill(toQColor(background_));
-    pixels_ = {};
+    dropImage();
     currentX_ = 0;
     currentY_ = 0;
     if (recording_) {
         setRecording(true);
-        note({Operation::Clear});
+        note(Operation::clear());
     }
     drawn();
 }

@@ -97,7 +97,11 @@ protected:
 
 private:
     bool mapped() const { return sx_ != 0 && sy_ != 0; }
-    QColor colourFor(quint32 colourNumber) const;
+    // The colour an operation draws in: colour::none stands for the pen colour.
+    quint32 inkOf(quint32 colourNumber) const
+    {
+        return colourNumber == colour::none ? penColour_ : colourNumber;
+    }
     QPainter &painter();
     void endPainter();
     void drawn();
@@ -109,18 +113,64 @@ private:
     // The printed texts of the surface's font, laid out once each.
     struct Layouts;
     Layouts &layouts();
-    // One recorded operation, kept compact and written out only when asked for.
+    // One recorded operation, kept compact and written out only when asked for; made by
+    // the factories named after its record line, each taking the line's fields in order.
     struct Operation {
         enum Kind : quint8 { Clear, Scale, Width, Pen, Fill, At, Point, Line, Box, FilledBox,
                              Circle, Arc, Text } kind;
         bool solid = false;
         quint32 colour = 0;
-        int width = 0;
+        int penWidth = 0;
         double v[5] = {};
+
+        static Operation clear() { return {.kind = Clear}; }
+        static Operation scale(double x1, double y1, double x2, double y2)
+        {
+            return {.kind = Scale, .v = {x1, y1, x2, y2}};
+        }
+        static Operation width(int w) { return {.kind = Width, .penWidth = w}; }
+        static Operation pen(quint32 c) { return {.kind = Pen, .colour = c}; }
+        static Operation fill(bool solid, quint32 c) { return {.kind = Fill, .solid = solid, .colour = c}; }
+        static Operation at(double x, double y) { return {.kind = At, .v = {x, y}}; }
+        static Operation point(double x, double y, quint32 c, int w)
+        {
+            return {.kind = Point, .colour = c, .penWidth = w, .v = {x, y}};
+        }
+        static Operation line(double x1, double y1, double x2, double y2, quint32 c, int w)
+        {
+            return {.kind = Line, .colour = c, .penWidth = w, .v = {x1, y1, x2, y2}};
+        }
+        static Operation box(double x1, double y1, double x2, double y2, quint32 c, int w)
+        {
+            return {.kind = Box, .colour = c, .penWidth = w, .v = {x1, y1, x2, y2}};
+        }
+        static Operation filledBox(double x1, double y1, double x2, double y2, quint32 c)
+        {
+            return {.kind = FilledBox, .colour = c, .v = {x1, y1, x2, y2}};
+        }
+        static Operation circle(double x, double y, double r, quint32 c, int w)
+        {
+            return {.kind = Circle, .colour = c, .penWidth = w, .v = {x, y, r}};
+        }
+        static Operation arc(double x, double y, double r, double start, double end, quint32 c, int w)
+        {
+            return {.kind = Arc, .colour = c, .penWidth = w, .v = {x, y, r, start, end}};
+        }
+        // The printed characters are kept apart, by their place among the texts.
+        static Operation text(qsizetype index, quint32 c)
+        {
+            return {.kind = Text, .colour = c, .v = {double(index)}};
+        }
     };
     void note(const Operation &operation);
     static QString written(const Operation &operation, const QStringList &texts);
+    // The image follows the contents rectangle; a blank surface (never drawn on, or cleared)
+    // holds none and paints its background instead, until something is drawn.
     void fitImage();
+    QImage blank(QSize size) const;
+    QRgb blankPixel() const;
+    void makeImage();
+    void dropImage();
     // A hidden widget gets its resize event late: the image follows the geometry at once.
     void sync()
     {
@@ -146,6 +196,7 @@ private:
     int presents_ = 0;
     unsigned sinceClockRead_ = 0;
     QSize fittedTo_;
+    QSize imageSize_;   // the size the image has, or would have while there is none
 
     // User scale: device = (user - origin) * scale, in pixels of the image.
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;

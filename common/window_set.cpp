@@ -7,6 +7,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdlib>
+#include <cxxabi.h>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -45,13 +48,28 @@ QWidget *WindowSet::window(const QString &name)
     if (QWidget *w = windows_.value(name))
         return w;
     const Factory factory = factories_.value(name);
-    Q_ASSERT_X(factory, "WindowSet::window", qPrintable(name));
+    if (!factory)
+        throw WindowLookupError(QStringLiteral("no window %1").arg(name).toStdString());
     QWidget *w = factory();
     w->setObjectName(name);
     w->installEventFilter(this);
     windows_.insert(name, w);
     created_.append(name);
     return w;
+}
+
+void WindowSet::wrongKind(const QWidget *window, const std::type_info &kind)
+{
+    const auto readable = [](const char *mangled) {
+        int status = 0;
+        const std::unique_ptr<char, void (*)(void *)> name(
+            abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+        return QString::fromUtf8(status == 0 ? name.get() : mangled);
+    };
+    throw WindowLookupError(QStringLiteral("window %1 is a %2, not a %3")
+                                .arg(window->objectName(), readable(typeid(*window).name()),
+                                     readable(kind.name()))
+                                .toStdString());
 }
 
 void WindowSet::show(const QString &name)

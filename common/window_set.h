@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <typeinfo>
 
 namespace common {
 
@@ -31,6 +33,14 @@ private:
     std::function<QWidget *()> firstFocus_;
 };
 
+// A window asked for by a name the program never defined, or as a kind it is not: a slip in
+// the program, reported in every build with the window's name and the kind asked for.
+class WindowLookupError : public std::logic_error
+{
+public:
+    using std::logic_error::logic_error;
+};
+
 class WindowSet : public QObject
 {
 public:
@@ -42,12 +52,16 @@ public:
     void define(const QString &name, Factory factory);
     bool exists(const QString &name) const { return windows_.contains(name); }
 
-    // Touching a window creates it hidden.
+    // Touching a window creates it hidden; a name never defined throws WindowLookupError.
     QWidget *window(const QString &name);
+    // The same as a W; a window of another kind throws WindowLookupError.
     template <class W>
     W &get(const QString &name)
     {
-        return *static_cast<W *>(window(name));
+        QWidget *w = window(name);
+        if (auto *typed = dynamic_cast<W *>(w))   // window classes need no meta-object
+            return *typed;
+        wrongKind(w, typeid(W));
     }
 
     void show(const QString &name);
@@ -62,6 +76,7 @@ protected:
 
 private:
     void endProgram();
+    [[noreturn]] static void wrongKind(const QWidget *window, const std::type_info &kind);
 
     QHash<QString, Factory> factories_;
     QHash<QString, QWidget *> windows_;

@@ -171,6 +171,43 @@ private slots:
         QCOMPARE(surface->operations().last(), QStringLiteral("point 100 50 65280 3"));
     }
 
+    // A surface with nothing drawn on it (new, or cleared) shows the same pixels as one whose
+    // image holds nothing but its background, inside and on its border.
+    void blankShowsItsBackground_data()
+    {
+        QTest::addColumn<quint32>("background");
+        QTest::newRow("white") << quint32(common::colour::white);
+        QTest::newRow("window background") << quint32(common::colour::windowBackground);
+        QTest::newRow("button face") << quint32(common::colour::buttonFace);
+        QTest::newRow("yellow") << quint32(0x0080FFFF);
+    }
+    void blankShowsItsBackground()
+    {
+        QFETCH(quint32, background);
+        surface->setBackground(background);
+        surface->setSunkenBorder(true);
+        surface->setScale(0, 100, 200, 0);
+        const QImage fresh = surface->grab().toImage();
+        const QPoint dot = surface->toPixel(100, 50);
+        surface->point(100, 50, common::colour::red);
+        const QImage drawn = surface->grab().toImage();
+        surface->clear();
+        const QImage cleared = surface->grab().toImage();
+        QCOMPARE(cleared, fresh);
+        QCOMPARE(drawn.size(), fresh.size());
+        int differ = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                differ += drawn.pixel(x, y) != fresh.pixel(x, y);
+        QCOMPARE(differ, 1);
+        QCOMPARE(drawn.pixel(dot), qRgb(255, 0, 0));
+        const QRgb inside = fresh.pixel(surface->contentsRect().topLeft());
+        QCOMPARE(surface->pixelAt(100, 50), inside);
+        const QSize area = surface->contentsRect().size();
+        QCOMPARE(surface->image().size(), area);
+        QCOMPARE(countColour(inside), area.width() * area.height());
+    }
+
     void recordIsOffByDefault()
     {
         Surface quiet;
