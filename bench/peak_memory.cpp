@@ -14,10 +14,10 @@
 #include "mirel/program.h"
 
 #include "common/style.h"
+#include "common/test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -45,20 +45,10 @@ double statusMb(const char *field)
 // Lets the platform show, paint and hide what the last step asked for.
 void settle()
 {
-    QElapsedTimer clock;
-    clock.start();
-    do
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    while (clock.elapsed() < 40);
+    common::testing::runEventsFor(40);
 }
 
-QWidget *topLevel(const QString &name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && !w->parentWidget())
-            return w;
-    return nullptr;
-}
+using common::testing::window;
 
 QStringList touched;   // the windows of the steps since the last report
 
@@ -94,11 +84,11 @@ void step(const QString &s)
         return;
     }
     const int dot = s.indexOf(QLatin1Char('.')), eq = s.indexOf(QLatin1Char('='));
-    QWidget *window = topLevel(s.left(dot));
+    QWidget *top = window(s.left(dot));
     if (!touched.contains(s.left(dot)))
         touched << s.left(dot);
     const QString name = s.mid(dot + 1, eq < 0 ? -1 : eq - dot - 1);
-    QWidget *control = window ? window->findChild<QWidget *>(name) : nullptr;
+    QWidget *control = top ? top->findChild<QWidget *>(name) : nullptr;
     if (!control)
         qFatal("no control %s", qPrintable(s));
     if (eq >= 0)
@@ -199,7 +189,7 @@ void useAtRandom(int actions, quint32 seed)
             else
                 static_cast<QAbstractButton *>(w)->click();
         }
-        QApplication::processEvents();
+        common::testing::runEventsFor(0);
         if (done % 5000 == 0)
             report(QStringLiteral("%1 actions").arg(done));
     }

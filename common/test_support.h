@@ -79,6 +79,15 @@ inline int pixelsOffScreen(const QWidget *w, const QRect &rect)
     return differ;
 }
 
+// Runs the event loop for the given time: what is pending, and what the window system sends
+// meanwhile.
+inline void runEventsFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // Runs the event loop, also waiting for the window system, until the condition holds or the
 // time is up; returns whether it holds.
 template <class Condition>
@@ -89,9 +98,7 @@ bool runEventsUntil(Condition holds, int timeoutMs)
     while (!holds()) {
         if (clock.elapsed() >= timeoutMs)
             return false;
-        QEventLoop loop;
-        QTimer::singleShot(10, &loop, &QEventLoop::quit);
-        loop.exec();
+        runEventsFor(10);
     }
     return true;
 }
