@@ -116,6 +116,18 @@ inline int settleOnScreen(QWidget *w, int timeoutMs = 3000)
     return differ;
 }
 
+// What an exception of kind E thrown by the call says; empty when none was thrown.
+template <class E, class Call>
+QString thrownBy(Call call)
+{
+    try {
+        call();
+    } catch (const E &e) {
+        return QString::fromStdString(e.what());
+    }
+    return {};
+}
+
 // The operations of a record that pass a coordinate that is not a finite number.
 inline QStringList notFinite(const QStringList &record)
 {

@@ -1,6 +1,7 @@
 // Looking up a window's controls: a misspelt name or a wrong kind fails loudly in every
 // build, with the window's and the control's name, instead of handing back a null or a
 // miscast pointer.
+#include "common/test_support.h"
 #include "common/controls.h"
 #include "common/surface.h"
 
@@ -21,12 +22,7 @@ namespace {
 // What a failed look-up says; empty when it did not fail.
 QString failure(const std::function<void()> &lookUp)
 {
-    try {
-        lookUp();
-    } catch (const ControlLookupError &e) {
-        return QString::fromStdString(e.what());
-    }
-    return {};
+    return common::testing::thrownBy<ControlLookupError>(lookUp);
 }
 
 } // namespace

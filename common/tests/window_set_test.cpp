@@ -1,5 +1,6 @@
 // Looking up a program's windows: a name never defined or a wrong kind fails loudly in every
 // build, with the window's name and the kind asked for, instead of a miscast reference.
+#include "common/test_support.h"
 #include "common/style.h"
 #include "common/window_set.h"
 
@@ -26,12 +27,7 @@ public:
 // What a failed look-up says; empty when it did not fail.
 QString failure(const std::function<void()> &lookUp)
 {
-    try {
-        lookUp();
-    } catch (const WindowLookupError &e) {
-        return QString::fromStdString(e.what());
-    }
-    return {};
+    return common::testing::thrownBy<WindowLookupError>(lookUp);
 }
 
 } // namespace
