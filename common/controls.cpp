@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 
 #include <algorithm>
 
@@ -195,13 +196,21 @@ void Controls::build(const Control *first, const Control *last)
     // Qt ignores a link to a control that takes no focus (a frame, a picture box), so the
     // chain is made of the focusable controls alone; otherwise the control after such a
     // place would stay where it was created.
+    // A group of options is one Tab stop, at first its first option in the tab order.
     QWidget *previous = nullptr;
+    QSet<QWidget *> groups;
     for (const auto &entry : std::as_const(tabOrder_)) {
-        if (entry.second->focusPolicy() == Qt::NoFocus)
+        QWidget *w = entry.second;
+        if (w->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)
-            QWidget::setTabOrder(previous, entry.second);
-        previous = entry.second;
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+        auto *option = qobject_cast<QAbstractButton *>(w);
+        if (option && option->autoExclusive() && !groups.contains(option->parentWidget())) {
+            groups.insert(option->parentWidget());
+            takeTabStop(option);
+        }
     }
 }
 
@@ -227,7 +236,7 @@ QWidget *Controls::firstInTabOrder() const
 {
     for (const auto &entry : tabOrder_) {
         QWidget *w = entry.second;
-        if (w->focusPolicy() != Qt::NoFocus && w->isEnabled() && !w->isHidden())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden())
             return w;
     }
     return nullptr;

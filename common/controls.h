@@ -81,7 +81,7 @@ public:
             return control;
         wrongKind(w, T::staticMetaObject.className());
     }
-    // The control first in the tab order that takes the focus.
+    // The first Tab stop in the tab order (a group of options where its stop stands).
     QWidget *firstInTabOrder() const;
 
 private:

@@ -1,8 +1,7 @@
 #pragma once
-// An option button that keeps its own place in the tab order. Qt leaves one tab stop in a
-// group of exclusive option buttons, the one that last had the focus; the control tables
-// give every option button a place of its own, and Tab visits each of them in turn (the
-// arrow keys still move within the group).
+// An option button. The option buttons of one container are one group and one Tab stop:
+// Tab enters the group at its chosen option, or else at the one that last had the focus, or
+// else at the group's first in the tab order; the arrow keys move within the group.
 #include <QRadioButton>
 
 namespace common {
@@ -10,10 +9,12 @@ namespace common {
 class OptionButton : public QRadioButton
 {
 public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void focusInEvent(QFocusEvent *e) override;
+    OptionButton(const QString &text, QWidget *parent);
 };
+
+// Makes the button its group's one Tab stop. Qt moves the stop only when an option takes the
+// focus, so a choice made without the focus (by the program, or before the window opens) and
+// the stop a window starts with are set here.
+void takeTabStop(QAbstractButton *option);
 
 } // namespace common

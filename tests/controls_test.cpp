@@ -1,6 +1,7 @@
 // Every window's controls as a pupil meets them: Tab walks them in the order of the window's
-// table, every box shows the colour its table gives (the platform's own where it gives
-// none), and every box the program writes into shows the start of its text.
+// table, a group of options as one stop, every box shows the colour its table gives (the
+// platform's own where it gives none), and every box the program writes into shows the
+// start of its text.
 #include "constructions/program.h"
 #include "formula_test/program.h"
 #include "formula_test/scoring.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -89,14 +91,15 @@ std::unique_ptr<QObject> open(Program p, int form)
 
 QWidget *formWindow(int form) { return window(QStringLiteral("Form%1").arg(form)); }
 
-// The controls the Tab key reaches from the focus, as a user presses it, once round.
-QStringList tabWalk(QWidget *window)
+// The controls the Tab key (or Shift+Tab) reaches from the focus, as a user presses it, once
+// round.
+QStringList tabWalk(QWidget *window, Qt::Key key = Qt::Key_Tab)
 {
     QStringList names;
     QWidget *first = window->focusWidget();
     for (QWidget *w = first; w && names.size() < 100;) {
         names << w->objectName();
-        QTest::keyClick(w, Qt::Key_Tab);
+        QTest::keyClick(w, key);
         w = window->focusWidget();
         if (w == first)
             break;
@@ -276,26 +279,28 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
         // The tab columns of the windows' tables, the controls that can take the focus and
-        // are shown when the window opens. Where a table has no tab column, its text names
+        // are shown when the window opens; a group of options is one stop, named by the option
+        // Tab enters it at (nothing is chosen yet: the group's first in the table's order),
+        // and stands where that option stands. Where a table has no tab column, its text names
         // the first controls (Mirel's selection window and segments window, REZU's two
         // windows) and the rest follows the window's own table.
         const QList<QPair<const char *, const char *>> rows = {
-            {"Mirel/Form1", "Command1 Option1 Option2 Option3 Option4"},
+            {"Mirel/Form1", "Command1 Option1"},
             {"Mirel/Form2", "Command2 Text7 Text6 Text4 Text3 Text5 Command1 Text2 Text1 Command3"},
             {"Mirel/Form3", "Text14 Command2 Text5 Text1 Text2 Text3 Text4 Command1 Command4 Command3 Text6 Text7 Text8 Text9 Text10 Text11 Text12 Text13"},
             {"Mirel/Form4", "Text9 Text8 Text6 Text7 Text4 Text3 Text5 Command1 Text2 Text1 Command2 Command3"},
             {"Mirel/Form5", "Text7 Text6 Text4 Text3 Text8 Text5 Command1 Text2 Text1 Command2 Command3"},
             {"Mirel/Form6", "Command1"},
             {"Mirel/Form7", "Command1"},
-            {"Ziruzevuror/Form2", "Command1 Option1 Option2 Option3"},
-            {"Ziruzevuror/Form3", "Command2 Text1 Text2 Command1 Text5 Option1 Option2"},
-            {"Ziruzevuror/Form4", "Option2 Option1 Text5 Command1 Text2 Text1 Command2 Text3"},
-            {"Ziruzevuror/Form5", "Text3 Command2 Text1 Text2 Command1 Text5 Text4 Text6 Text7 Option1 Option2 Option3 Option4"},
-            {"Kvintor/Form1", "Command1 Option1 Option2 Option3"},
-            {"Kvintor/Form2", "Option17 Text3 Text2 Text1 Option16 Option15 Option14 Option13 Option12 Option11 Option10 Option9 Option8 Option7 Option6 Option5 Option4 Option3 Option2 Option1 Command1 Command2"},
-            {"Kvintor/Form3", "Text1 Text2 Text3 Text4 Command1 Text5 Text6 Text7 Text8 Text9 Text10 Option1 Option2 Command2"},
-            {"Kvintor/Form4", "Command1 Option1 Option2 Option3 Option4 Text5 Text4 Text1 Text2 Text3 Command2"},
-            {"Vavivezoda/Form1", "Option1 Option2 Option3 Option4 Option5 Option6 Command1"},
+            {"Ziruzevuror/Form2", "Command1 Option1"},
+            {"Ziruzevuror/Form3", "Command2 Text1 Text2 Command1 Text5 Option1"},
+            {"Ziruzevuror/Form4", "Option2 Text5 Command1 Text2 Text1 Command2 Text3"},
+            {"Ziruzevuror/Form5", "Text3 Command2 Text1 Text2 Command1 Text5 Text4 Text6 Text7 Option1 Option3"},
+            {"Kvintor/Form1", "Command1 Option1"},
+            {"Kvintor/Form2", "Option17 Text3 Text2 Text1 Command1 Command2"},
+            {"Kvintor/Form3", "Text1 Text2 Text3 Text4 Command1 Text5 Text6 Text7 Text8 Text9 Text10 Option1 Command2"},
+            {"Kvintor/Form4", "Command1 Option1 Text5 Text4 Text1 Text2 Text3 Command2"},
+            {"Vavivezoda/Form1", "Option1 Command1"},
             {"Vavivezoda/Form2", "Command1 Command6 Command7"},
             {"Vavivezoda/Form3", "Command1 Command7 Command8"},
             {"Vavivezoda/Form4", "Command1 Command7 Command8"},
@@ -317,7 +322,102 @@ private slots:
         run = open(f.program, f.form);
         QWidget *w = formWindow(f.form);
         QVERIFY(w && w->isVisible());
+        // Backwards first, while no group has had the focus yet.
+        QStringList back = order;
+        std::reverse(back.begin() + 1, back.end());
+        QCOMPARE(tabWalk(w, Qt::Key_Backtab), back);
         QCOMPARE(tabWalk(w), order);
+    }
+
+    // A group of options chosen by the mouse: Tab comes back to the group at the chosen
+    // option, an arrow key carries the choice and the focus to the next option, and a choice
+    // the program makes moves the group's stop too.
+    void optionGroup_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("before");   // clicks that show the options
+        QTest::addColumn<QString>("option");       // chosen with the mouse
+        QTest::addColumn<QStringList>("walk");     // Tab from the option, once round
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("next");         // where the key takes the choice
+        const struct {
+            const char *window, *before, *option, *walk;
+            Qt::Key key;
+            const char *next;
+        } rows[] = {
+            {"Mirel/Form1", "", "Option2", "Option2 Command1", Qt::Key_Down, "Option3"},
+            {"Ziruzevuror/Form2", "", "Option3", "Option3 Command1", Qt::Key_Up, "Option2"},
+            {"Ziruzevuror/Form3", "", "Option1", "Option1 Command2 Text1 Text2 Command1 Text5", Qt::Key_Down, "Option2"},
+            {"Ziruzevuror/Form4", "", "Option1", "Option1 Text5 Command1 Text2 Text1 Command2 Text3", Qt::Key_Down, "Option2"},
+            {"Ziruzevuror/Form5", "", "Option2", "Option2 Option3 Text3 Command2 Text1 Text2 Command1 Text5 Text4 Text6 Text7", Qt::Key_Up, "Option1"},
+            {"Ziruzevuror/Form5", "", "Option4", "Option4 Text3 Command2 Text1 Text2 Command1 Text5 Text4 Text6 Text7 Option1", Qt::Key_Up, "Option3"},
+            {"Kvintor/Form1", "", "Option1", "Option1 Command1", Qt::Key_Down, "Option2"},
+            {"Kvintor/Form2", "", "Option5", "Option5 Command1 Command2 Text3 Text2 Text1", Qt::Key_Down, "Option17"},
+            {"Kvintor/Form2", "", "Option17", "Option17 Text3 Text2 Text1 Command1 Command2", Qt::Key_Right, "Option14"},
+            {"Kvintor/Form3", "", "Option2", "Option2 Command2 Text1 Text2 Text3 Text4 Command1 Text5 Text6 Text7 Text8 Text9 Text10", Qt::Key_Left, "Option1"},
+            {"Kvintor/Form4", "", "Option3", "Option3 Text5 Text4 Text1 Text2 Text3 Command2 Command1", Qt::Key_Down, "Option4"},
+            {"Vavivezoda/Form1", "", "Option6", "Option6 Command1", Qt::Key_Up, "Option5"},
+            {"REZU/Form2", "Command1", "Option2", "Option2 Command10 Text11 Text12 Text13 Text14 Text10 Text15 Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9", Qt::Key_Down, "Option3"},
+        };
+        for (const auto &row : rows)
+            QTest::addRow("%s %s", row.window, row.option) << QString::fromUtf8(row.window)
+                                    << QString::fromUtf8(row.before).split(' ', Qt::SkipEmptyParts)
+                                    << QString::fromUtf8(row.option) << QString::fromUtf8(row.walk).split(' ')
+                                    << int(row.key) << QString::fromUtf8(row.next);
+    }
+    void optionGroup()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, before);
+        QFETCH(QString, option);
+        QFETCH(QStringList, walk);
+        QFETCH(int, key);
+        QFETCH(QString, next);
+        const Form &f = formNamed(window);
+        run = open(f.program, f.form);
+        QWidget *w = formWindow(f.form);
+        const QString form = QStringLiteral("Form%1/").arg(f.form);
+        for (const QString &button : before)
+            click(form + button);
+        auto *chosen = control<QAbstractButton>(form + option);
+        auto *following = control<QAbstractButton>(form + next);
+        QVERIFY(chosen && following);
+
+        QTest::mouseClick(chosen, Qt::LeftButton);
+        QVERIFY(chosen->isChecked());
+        QCOMPARE(w->focusWidget(), chosen);
+        QCOMPARE(tabWalk(w), walk);
+
+        QTest::keyClick(chosen, Qt::Key(key));
+        QCOMPARE(w->focusWidget(), following);
+        QVERIFY(following->isChecked());
+        QVERIFY(!chosen->isChecked());
+        const QStringList fromNext = tabWalk(w);
+        QCOMPARE(fromNext.size(), walk.size());
+        QVERIFY2(!fromNext.contains(option), qPrintable(fromNext.join(' ')));
+
+        // The program chooses while the focus stays where it is.
+        chosen->setChecked(true);
+        QTest::keyClick(following, Qt::Key_Tab);
+        QStringList round = tabWalk(w);
+        const qsizetype at = round.indexOf(option);
+        QVERIFY2(at >= 0, qPrintable(round.join(' ')));
+        QCOMPARE(round.mid(at) + round.first(at), walk);
+    }
+
+    // A window shown again gives the focus to its group of options at the chosen one.
+    void reopenedAtTheChoice()
+    {
+        run = open(Ziruzevuror, 4);
+        QTest::mouseClick(control<QAbstractButton>("Form4/Option1"), Qt::LeftButton);
+        click("Form4/Command2");
+        click("Form2/Option2");
+        click("Form2/Command1");
+        QWidget *w = formWindow(4);
+        QVERIFY(w->isVisible());
+        w->activateWindow();
+        QApplication::processEvents();
+        QCOMPARE(w->focusWidget(), control<QWidget>("Form4/Option1"));
     }
 
     void boxColour_data()
