@@ -151,7 +151,7 @@ Surface::Surface(QWidget *parent) : QFrame(parent)
     sx_ = sy_ = 1.0 / 15.0;   // twips until a user scale is set
     sincePresent_.start();
     fitImage();
-    setFont(unsmoothed(font()));
+    setFont(unsmoothed(QFont()));   // only these two set: the rest comes from the window
 }
 
 Surface::~Surface()

@@ -138,6 +138,21 @@ private slots:
         QVERIFY(change.inked > 0);
     }
 
+    // A surface given no font of its own prints in its window's, as that changes, unsmoothed.
+    void theWindowsFontUnsmoothed()
+    {
+        QWidget window;
+        window.setFont(common::toQFont({"Times New Roman", 14.25}));
+        Surface s(&window);
+        QCOMPARE(s.font().pixelSize(), 19);
+        window.setFont(common::toQFont({"Arial", 12, true}));
+        QCOMPARE(s.font().family(), window.font().family());
+        QCOMPARE(s.font().pixelSize(), 16);
+        QVERIFY(s.font().bold());
+        QVERIFY(s.font().styleStrategy() & QFont::NoAntialias);
+        QCOMPARE(s.font().hintingPreference(), QFont::PreferFullHinting);
+    }
+
     // The unsmoothed printing is the surface's own: a control placed inside it, in a font
     // of the window's table, draws its caption as every other control does.
     void aControlInsideKeepsItsSmoothing()
