@@ -100,6 +100,7 @@ private slots:
             {"Cyrillic", {sans825b, colour::white, colour::green, colour::black, "Линия и нить"}},
             {"Cyrillic serif", {serif975b, colour::white, colour::green, colour::blue, "Линия и нить"}},
             {"system colour pen", {sans975, colour::white, colour::black, colour::windowText, " 15 "}},
+            {"line separator", {sans975, colour::white, colour::red, colour::black, QStringLiteral("1\u20282")}},
         };
         for (const auto &row : rows)
             QTest::newRow(row.name) << row.print;
