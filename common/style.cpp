@@ -40,7 +40,10 @@ QFont toQFont(const FontSpec &spec)
     f.setPixelSize(std::max(1, int(std::lround(spec.points * 96.0 / 72.0))));
     f.setBold(spec.bold);
     f.setItalic(spec.italic);
+    // Named outright, so that a control inside a drawing surface does not take the
+    // surface's unsmoothed printing from it.
     f.setStyleStrategy(QFont::PreferDefault);
+    f.setHintingPreference(QFont::PreferDefaultHinting);
     return f;
 }
 

@@ -94,6 +94,24 @@ bool opaque(quint32 c)
     return !(c & 0x80000000u) || toQColor(c).alpha() == 255;
 }
 
+// The surface's font as it prints: glyphs of two colours, the pen's and what is under it, so
+// that a text printed again over itself changes no pixel. The painter's text hint alone
+// leaves them blended with the font engine here; the font's style strategy does not. Such
+// glyphs stay legible at small sizes with the font's full hinting (it keeps a Cyrillic
+// "и" from looking like "н" and the letters a whole pixel apart).
+bool printsUnsmoothed(const QFont &f)
+{
+    return (f.styleStrategy() & QFont::NoAntialias) && !(f.styleStrategy() & QFont::PreferAntialias)
+        && f.hintingPreference() == QFont::PreferFullHinting;
+}
+
+QFont unsmoothed(QFont f)
+{
+    f.setStyleStrategy(QFont::StyleStrategy((f.styleStrategy() & ~QFont::PreferAntialias) | QFont::NoAntialias));
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
 } // namespace
 
 // Printed texts laid out once each for the surface's font: the same text printed again is
@@ -133,6 +151,7 @@ Surface::Surface(QWidget *parent) : QFrame(parent)
     sx_ = sy_ = 1.0 / 15.0;   // twips until a user scale is set
     sincePresent_.start();
     fitImage();
+    setFont(unsmoothed(QFont()));   // only these two set: the rest comes from the window
 }
 
 Surface::~Surface()
@@ -145,6 +164,9 @@ void Surface::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange) {
         endPainter();   // the painter prints in the font it was opened with
         layouts_.reset();
+        // Whatever font is set, the surface prints it unsmoothed; setting it comes back here.
+        if (!printsUnsmoothed(font()))
+            setFont(unsmoothed(font()));
     }
     QFrame::changeEvent(event);
 }

@@ -139,4 +139,17 @@ inline QStringList notFinite(const QStringList &record)
     return found;
 }
 
+// Where two images of one size differ: the first such pixel with both values, for a
+// failure message, or empty where they are the same.
+inline QByteArray firstDifference(const QImage &got, const QImage &expected)
+{
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x)
+            if (got.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("pixel %1,%2: %3 instead of %4")
+                    .arg(x).arg(y).arg(got.pixel(x, y), 8, 16).arg(expected.pixel(x, y), 8, 16)
+                    .toUtf8();
+    return {};
+}
+
 } // namespace common::testing

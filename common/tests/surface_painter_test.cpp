@@ -3,12 +3,14 @@
 // operation: the line with a round cap, aliased; the text with drawText.
 #include "common/surface.h"
 #include "common/style.h"
+#include "common/test_support.h"
 
 #include <QtTest>
 
 #include <random>
 
 using common::Surface;
+using common::testing::firstDifference;
 
 namespace {
 
@@ -33,18 +35,6 @@ QImage paintedLine(QImage image, QPointF a, QPointF b, int penWidth, QColor colo
     else
         p.drawLine(a, b);
     return image;
-}
-
-// The first pixel where two images differ, for the failure message.
-QByteArray firstDifference(const QImage &got, const QImage &expected)
-{
-    for (int y = 0; y < got.height(); ++y)
-        for (int x = 0; x < got.width(); ++x)
-            if (got.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("pixel %1,%2: %3 instead of %4")
-                    .arg(x).arg(y).arg(got.pixel(x, y), 8, 16).arg(expected.pixel(x, y), 8, 16)
-                    .toUtf8();
-    return {};
 }
 
 } // namespace
@@ -194,8 +184,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QPointF, at);
         auto s = pixelSurface();
-        const QFont font = common::toQFont({qPrintable(face), points, bold});
-        s->setFont(font);
+        s->setFont(common::toQFont({qPrintable(face), points, bold}));
+        const QFont font = s->font();   // as the surface prints it
         for (int y = 0; y < height; y += 3)
             s->line(0, y, width - 1, y, common::colour::red);
         QImage expected = s->image();

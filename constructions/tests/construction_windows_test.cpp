@@ -253,6 +253,27 @@ private slots:
 
     // A step that sets no pen width draws with the one the last step left: step 4 after
     // step 5 draws its arc and radius 3 pixels wide.
+    // A step run again draws its lines, arcs and letters over themselves: the pictures stay
+    // as they were, the letters included.
+    void stepsAgainChangeNoPixel_data() { eachWindow(); }
+    void stepsAgainChangeNoPixel()
+    {
+        QFETCH(QString, form);
+        const Construction &c = construction(form);
+        confirm(c.option);
+        for (const QString &step : c.steps)
+            button(form, step.toUtf8().constData())->click();
+        const QImage given = picture(form, 1)->image(), construction = picture(form, 2)->image();
+        picture(form, 2)->setProperty("recording", true);
+        for (const QString &step : c.steps)
+            button(form, step.toUtf8().constData())->click();
+        QVERIFY(!common::testing::operationsOf(picture(form, 2)->operations(), "text").isEmpty());
+        for (const auto &[n, before] : {std::pair{1, given}, std::pair{2, construction}}) {
+            const QByteArray difference = common::testing::firstDifference(picture(form, n)->image(), before);
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("picture %1: ").arg(n) + difference));
+        }
+    }
+
     void stepAgainKeepsTheWidth()
     {
         confirm("Option1");

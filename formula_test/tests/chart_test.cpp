@@ -5,6 +5,8 @@
 #include "common/surface.h"
 
 #include <QLocale>
+#include <QMap>
+#include <QSet>
 #include <QTest>
 
 using namespace rezu_test;
@@ -44,7 +46,32 @@ private slots:
     void bar_data();
     void bar();
     void continueErasesTheChart();
+    void onlyTheChartsColours();
 };
+
+// The chart is drawn again after every answer, its labels over themselves: after three
+// answers it holds its background, the bar's green, the frame's red and the labels' black,
+// no colour between.
+void ChartTest::onlyTheChartsColours()
+{
+    auto program = formula_test::start();
+    run(QStringLiteral("start R1 H2 R3"));
+    const common::Surface &s = *chart();
+    const QImage image = s.image();
+    const QSet<QRgb> own = {s.pixelAt(10, 60), green, red, 0xFF000000};
+    QMap<QRgb, int> others;
+    int black = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb v = image.pixel(x, y);
+            black += v == 0xFF000000;
+            if (!own.contains(v))
+                ++others[v];
+        }
+    QVERIFY2(others.isEmpty(), qPrintable(QStringLiteral("%1 other colours, %2 pixels in the first")
+                                              .arg(others.size()).arg(others.isEmpty() ? 0 : others.first())));
+    QVERIFY(black > 0);   // the labels are there
+}
 
 void ChartTest::drawingSteps()
 {

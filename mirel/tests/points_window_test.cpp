@@ -186,6 +186,19 @@ private slots:
         QCOMPARE(QColor(plane()->pixelAt(2, 4)), QColor(Qt::blue));
     }
 
+    // Each plot draws the plane and the point again over what is there: the same input
+    // draws no pixel other than the first time, printed numbers and label included.
+    void samePlotAgainChangesNothing()
+    {
+        plot("3", "2", "15");
+        const QImage first = plane()->image();
+        for (int again = 0; again < 4; ++again)
+            plot("3", "2", "15");
+        QCOMPARE(common::testing::operationsOf(plane()->operations(), "text").size(), 5 * 63);
+        const QByteArray difference = common::testing::firstDifference(plane()->image(), first);
+        QVERIFY2(difference.isEmpty(), difference.constData());
+    }
+
     void pixels()
     {
         plot("2,5", "-1", "15");

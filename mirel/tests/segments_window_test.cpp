@@ -222,6 +222,18 @@ private slots:
         }
     }
 
+    // The same segment plotted again over its plane leaves every pixel as it was.
+    void samePlotAgainChangesNothing()
+    {
+        plot("15", "-3", "4", "5", "-2");
+        const QImage first = plane()->image();
+        for (int again = 0; again < 4; ++again)
+            plot("15", "-3", "4", "5", "-2");
+        QCOMPARE(operations("text").size(), 5 * (62 + 2));
+        const QByteArray difference = common::testing::firstDifference(plane()->image(), first);
+        QVERIFY2(difference.isEmpty(), difference.constData());
+    }
+
     void plotAfterAFailedOne()
     {
         plot("15", "16", "-20", "3", "15,5");
