@@ -140,18 +140,76 @@ private slots:
         if (common::LockKeys::instance().fromServer())
             QSKIP("the X server's locks rule here");
         QCOMPARE(panels(), QStringLiteral("CAPS- NUM- CAPS- NUM-"));
-        QLineEdit *box = control<QLineEdit>("Form4", "Text5");
-        box->setFocus();
+        QLineEdit *box = focusedBox();
+        QVERIFY(box);
         QTest::keyClick(box, Qt::Key_CapsLock);
         QCOMPARE(panels(), QStringLiteral("CAPS+ NUM- CAPS+ NUM-"));
         QTest::keyClick(box, Qt::Key_NumLock);
         QCOMPARE(panels(), QStringLiteral("CAPS+ NUM+ CAPS+ NUM+"));
-        QTest::keyClick(common::testing::window("Form4"), Qt::Key_CapsLock);
-        QCOMPARE(panels(), QStringLiteral("CAPS- NUM+ CAPS- NUM+"));
         QTest::keyClick(box, Qt::Key_A);
+        QCOMPARE(panels(), QStringLiteral("CAPS+ NUM+ CAPS+ NUM+"));
+        // With no control focused, the keys go to the window itself.
+        box->clearFocus();
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        QWidget *form = common::testing::window("Form4");
+        QTest::keyClick(form, Qt::Key_CapsLock);
         QCOMPARE(panels(), QStringLiteral("CAPS- NUM+ CAPS- NUM+"));
-        QTest::keyClick(box, Qt::Key_NumLock);
+        QTest::keyClick(form, Qt::Key_NumLock);
         QCOMPARE(panels(), QStringLiteral("CAPS- NUM- CAPS- NUM-"));
+    }
+
+    // A lock key held down repeats, as the platform sends it: the lock changes once per hold.
+    // Odd numbers of repeats, so that a hold whose repeats counted as presses would leave the
+    // lock as it was.
+    void aHeldLockKeyCountsOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("repeats");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("Caps Lock, one repeat") << int(Qt::Key_CapsLock) << 1 << "CAPS+ NUM- CAPS+ NUM-";
+        QTest::newRow("Caps Lock, many repeats") << int(Qt::Key_CapsLock) << 29 << "CAPS+ NUM- CAPS+ NUM-";
+        QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << 3 << "CAPS- NUM+ CAPS- NUM+";
+    }
+    void aHeldLockKeyCountsOnce()
+    {
+        if (common::LockKeys::instance().fromServer())
+            QSKIP("the X server's locks rule here");
+        QFETCH(int, key);
+        QFETCH(int, repeats);
+        QFETCH(QString, held);
+        QCOMPARE(panels(), QStringLiteral("CAPS- NUM- CAPS- NUM-"));
+        QLineEdit *box = focusedBox();
+        QVERIFY(box);
+        hold(box, key, repeats);
+        QCOMPARE(panels(), held);
+        hold(box, key, repeats);
+        QCOMPARE(panels(), QStringLiteral("CAPS- NUM- CAPS- NUM-"));
+    }
+
+private:
+    // A box of the multiplication window with the keyboard focus, its window active as the
+    // user's: the keys go to the box first. Null where the platform gives no focus.
+    static QLineEdit *focusedBox()
+    {
+        QWidget *form = common::testing::window("Form4");
+        QLineEdit *box = control<QLineEdit>("Form4", "Text5");
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form))
+            return nullptr;
+        box->setFocus();
+        return QApplication::focusWidget() == box ? box : nullptr;
+    }
+
+    // A key held down: its press, then the platform's repeats (a release and a press each,
+    // both marked as repeated), then its release.
+    static void hold(QWidget *widget, int key, int repeats)
+    {
+        QTest::simulateEvent(widget, true, key, Qt::NoModifier, QString(), false);
+        for (int i = 0; i < repeats; ++i) {
+            QTest::simulateEvent(widget, false, key, Qt::NoModifier, QString(), true);
+            QTest::simulateEvent(widget, true, key, Qt::NoModifier, QString(), true);
+        }
+        QTest::simulateEvent(widget, false, key, Qt::NoModifier, QString(), false);
     }
 };
 
