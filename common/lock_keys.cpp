@@ -15,6 +15,34 @@ Locks locksFromIndicators(unsigned state, int capsIndex, int numIndex)
     return {lit(capsIndex), lit(numIndex)};
 }
 
+Locks locksFromModifiers(quint32 mask)
+{
+    constexpr quint32 lock = 1u << 1, mod2 = 1u << 4;
+    return {bool(mask & lock), bool(mask & mod2)};
+}
+
+Locks locksAfterKey(Locks before, const QKeyEvent &key, bool keysCarryLocks)
+{
+    const bool press = key.type() == QEvent::KeyPress;
+    const bool lockKey = key.key() == Qt::Key_CapsLock || key.key() == Qt::Key_NumLock;
+    if (keysCarryLocks) {
+        // An event the program made itself has no scan code and carries no state. A lock
+        // key's press carries the state from before its own turn; its release the new one.
+        if (key.nativeScanCode() == 0 || (press && lockKey))
+            return before;
+        return locksFromModifiers(key.nativeModifiers());
+    }
+    // A held key repeats its press: the lock turns over once.
+    if (!press || key.isAutoRepeat())
+        return before;
+    Locks after = before;
+    if (key.key() == Qt::Key_CapsLock)
+        after.caps = !after.caps;
+    if (key.key() == Qt::Key_NumLock)
+        after.num = !after.num;
+    return after;
+}
+
 LockKeys &LockKeys::instance()
 {
     static QPointer<LockKeys> source;
@@ -28,10 +56,13 @@ LockKeys::LockKeys(QObject *application) : QObject(application)
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         server_ = XkbIndicators::open();
     if (server_) {
+        source_ = LockSource::XServer;
         locks_ = server_->locks();
         notifier_ = std::make_unique<QSocketNotifier>(server_->socket(), QSocketNotifier::Read);
         connect(notifier_.get(), &QSocketNotifier::activated, this, &LockKeys::readServer);
     } else {
+        if (QGuiApplication::platformName() == QLatin1String("wayland"))
+            source_ = LockSource::KeyModifiers;
         qApp->installEventFilter(this);
     }
 }
@@ -54,23 +85,16 @@ void LockKeys::set(Locks locks)
 
 bool LockKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (!key || !watched->isWidgetType())
         return false;
-    // A key the focus widget ignores travels on to its parents: count it once, where it
+    // A key the focus widget ignores travels on to its parents: take it once, where it
     // arrives first.
     auto *widget = static_cast<QWidget *>(watched);
     QWidget *focus = QApplication::focusWidget();
     if (widget != focus && (focus || !widget->isWindow()))
         return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->isAutoRepeat())
-        return false;
-    Locks locks = locks_;
-    if (key->key() == Qt::Key_CapsLock)
-        locks.caps = !locks.caps;
-    if (key->key() == Qt::Key_NumLock)
-        locks.num = !locks.num;
-    set(locks);
+    set(locksAfterKey(locks_, *static_cast<QKeyEvent *>(event), source_ == LockSource::KeyModifiers));
     return false;
 }
 

@@ -115,7 +115,7 @@ private slots:
     {
         if (!onX11())
             QSKIP("needs an X server (QT_QPA_PLATFORM=xcb)");
-        QVERIFY(common::LockKeys::instance().fromServer());
+        QCOMPARE(common::LockKeys::instance().source(), common::LockSource::XServer);
         QCOMPARE(panels(), QStringLiteral("CAPS+ NUM- CAPS+ NUM-"));
     }
 
@@ -137,8 +137,8 @@ private slots:
     // once, also where the box with the focus passes the key on to its window.
     void followTheKeysSeen()
     {
-        if (common::LockKeys::instance().fromServer())
-            QSKIP("the X server's locks rule here");
+        if (common::LockKeys::instance().source() != common::LockSource::KeysSeen)
+            QSKIP("the platform tells the locks here");
         QCOMPARE(panels(), QStringLiteral("CAPS- NUM- CAPS- NUM-"));
         QLineEdit *box = focusedBox();
         QVERIFY(box);
@@ -172,8 +172,8 @@ private slots:
     }
     void aHeldLockKeyCountsOnce()
     {
-        if (common::LockKeys::instance().fromServer())
-            QSKIP("the X server's locks rule here");
+        if (common::LockKeys::instance().source() != common::LockSource::KeysSeen)
+            QSKIP("the platform tells the locks here");
         QFETCH(int, key);
         QFETCH(int, repeats);
         QFETCH(QString, held);
