@@ -1,8 +1,8 @@
 // The Caps Lock and Num Lock panels of Kvintor's two calculator windows that carry them.
-// Under an X server they show the keyboard's real locks, as the program found them at start
-// and as another client changes them; elsewhere they follow the lock keys pressed in the
-// program. Either way the panel reads CAPS or NUM, black while the lock is on, greyed while
-// it is off.
+// Under an X server (in a build with Xlib) they show the keyboard's real locks, as the
+// program found them at start and as another client changes them; where the platform tells
+// nothing of the locks they follow the lock keys pressed in the program. Either way the
+// panel reads CAPS or NUM, black while the lock is on, greyed while it is off.
 #include "kvintor/program.h"
 
 #include "common/lock_keys.h"
@@ -14,9 +14,11 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#ifdef HAVE_XKB_INDICATORS
 // After every Qt header: Xlib defines macros such as KeyPress and None.
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
+#endif
 
 using common::testing::control;
 
@@ -57,8 +59,6 @@ void open(const char *option)
     control<QPushButton>("Form1", "Command1")->click();
 }
 
-bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
 } // namespace
 
 class LockPanelsTest : public QObject
@@ -66,6 +66,8 @@ class LockPanelsTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<QObject> run;
+
+#ifdef HAVE_XKB_INDICATORS
     Display *other = nullptr;   // another client of the same X server
     unsigned numMask = 0;
     unsigned lockedBefore = 0;
@@ -76,7 +78,11 @@ class LockPanelsTest : public QObject
         XSync(other, False);
     }
 
+    static bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+#endif
+
 private slots:
+#ifdef HAVE_XKB_INDICATORS
     // Under X, Caps Lock is on and Num Lock off before the program reads them.
     void initTestCase()
     {
@@ -101,16 +107,6 @@ private slots:
         XCloseDisplay(other);
     }
 
-    void init()
-    {
-        run = kvintor::start();
-        open("Option2");
-        control<QPushButton>("Form3", "Command2")->click();
-        open("Option3");
-        QVERIFY(common::testing::window("Form4")->isVisible());
-    }
-    void cleanup() { run.reset(); }
-
     void startedWithCapsLockOn()
     {
         if (!onX11())
@@ -132,9 +128,20 @@ private slots:
         lock(LockMask, true);
         QTRY_COMPARE(panels(), QStringLiteral("CAPS+ NUM- CAPS+ NUM-"));
     }
+#endif
 
-    // Without an X server the panels count the lock keys pressed in the program, each press
-    // once, also where the box with the focus passes the key on to its window.
+    void init()
+    {
+        run = kvintor::start();
+        open("Option2");
+        control<QPushButton>("Form3", "Command2")->click();
+        open("Option3");
+        QVERIFY(common::testing::window("Form4")->isVisible());
+    }
+    void cleanup() { run.reset(); }
+
+    // Where the platform tells nothing of the locks, the panels count the lock keys pressed
+    // in the program, each press once, also where the box with the focus passes the key on to its window.
     void followTheKeysSeen()
     {
         if (common::LockKeys::instance().source() != common::LockSource::KeysSeen)
