@@ -21,26 +21,34 @@ Locks locksFromModifiers(quint32 mask)
     return {bool(mask & lock), bool(mask & mod2)};
 }
 
+namespace {
+
+// The locks with the lock of this key, if it is a lock key, turned over.
+Locks turned(Locks locks, int key)
+{
+    if (key == Qt::Key_CapsLock)
+        locks.caps = !locks.caps;
+    if (key == Qt::Key_NumLock)
+        locks.num = !locks.num;
+    return locks;
+}
+
+} // namespace
+
 Locks locksAfterKey(Locks before, const QKeyEvent &key, bool keysCarryLocks)
 {
-    const bool press = key.type() == QEvent::KeyPress;
+    // A held key repeats its press: only the first turns the lock over.
+    const bool press = key.type() == QEvent::KeyPress && !key.isAutoRepeat();
+    if (!keysCarryLocks)
+        return press ? turned(before, key.key()) : before;
+    // An event the program made itself has no scan code and carries no state. The compositor
+    // sends a key's change of the modifiers after the key itself, so a lock key's press
+    // carries the state from before it, which the press turns over, and its release the
+    // state while it is held down, which tells nothing.
     const bool lockKey = key.key() == Qt::Key_CapsLock || key.key() == Qt::Key_NumLock;
-    if (keysCarryLocks) {
-        // An event the program made itself has no scan code and carries no state. A lock
-        // key's press carries the state from before its own turn; its release the new one.
-        if (key.nativeScanCode() == 0 || (press && lockKey))
-            return before;
-        return locksFromModifiers(key.nativeModifiers());
-    }
-    // A held key repeats its press: the lock turns over once.
-    if (!press || key.isAutoRepeat())
+    if (key.nativeScanCode() == 0 || (lockKey && !press))
         return before;
-    Locks after = before;
-    if (key.key() == Qt::Key_CapsLock)
-        after.caps = !after.caps;
-    if (key.key() == Qt::Key_NumLock)
-        after.num = !after.num;
-    return after;
+    return turned(locksFromModifiers(key.nativeModifiers()), key.key());
 }
 
 LockKeys &LockKeys::instance()

@@ -33,7 +33,8 @@ Locks locksFromIndicators(unsigned state, int capsIndex, int numIndex);
 Locks locksFromModifiers(quint32 mask);
 
 // The locks after a key event, from those known before it. Where the events carry the
-// modifier state, the event's own; otherwise each press of a lock key turns its lock over.
+// modifier state, the event's own, but for a lock key, whose own events carry the state from
+// before it acted; otherwise each press of a lock key turns its lock over.
 Locks locksAfterKey(Locks before, const QKeyEvent &key, bool keysCarryLocks);
 
 enum class LockSource { XServer, KeyModifiers, KeysSeen };

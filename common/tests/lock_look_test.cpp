@@ -116,10 +116,14 @@ private slots:
         row("carried: Shift held") << true << "press" << a << (Shift | Mod2) << "--" << "-N";
         row("carried: a release") << true << "release" << a << Lock << "--" << "C-";
         row("carried: a repeat") << true << "repeat" << a << Mod2 << "--" << "-N";
-        row("carried: Caps Lock's press, the old state") << true << "press" << caps << Mod2 << "--" << "--";
-        row("carried: Caps Lock's release, the new state") << true << "release" << caps << Lock << "-N" << "C-";
-        row("carried: Num Lock's press turning it off") << true << "press" << num << Mod2 << "-N" << "-N";
-        row("carried: Num Lock's release turning it off") << true << "release" << num << 0u << "-N" << "--";
+        row("carried: Caps Lock turns on") << true << "press" << caps << Mod2 << "--" << "CN";
+        row("carried: Caps Lock turns off") << true << "press" << caps << (Lock | Mod2) << "CN" << "-N";
+        row("carried: Caps Lock, the other lock as carried") << true << "press" << caps << 0u << "-N" << "C-";
+        row("carried: Caps Lock up, turned on") << true << "release" << caps << Lock << "C-" << "C-";
+        row("carried: Caps Lock up, turned off") << true << "release" << caps << (Lock | Mod2) << "-N" << "-N";
+        row("carried: Caps Lock's repeat") << true << "repeat" << caps << Lock << "C-" << "C-";
+        row("carried: Num Lock turns off") << true << "press" << num << Mod2 << "-N" << "--";
+        row("carried: Num Lock up, turned off") << true << "release" << num << Mod2 << "--" << "--";
         row("carried: made by the program") << true << "made" << a << 0u << "CN" << "CN";
     }
     void locksAfterKey()
@@ -132,7 +136,8 @@ private slots:
         QFETCH(QString, after);
         const quint32 scanCode = event == "made" ? 0 : 66;
         const auto type = event == "release" ? QEvent::KeyRelease : QEvent::KeyPress;
-        const QKeyEvent keyEvent(type, key, Qt::NoModifier, scanCode, 0, modifiers, QString(), event == "repeat");
+        const bool repeat = event == "repeat";
+        const QKeyEvent keyEvent(type, key, Qt::NoModifier, scanCode, 0, modifiers, QString(), repeat);
         QCOMPARE(shown(common::locksAfterKey(locks(before), keyEvent, carried)), after);
     }
 };
