@@ -119,11 +119,11 @@ private slots:
         row("carried: Caps Lock turns on") << true << "press" << caps << Mod2 << "--" << "CN";
         row("carried: Caps Lock turns off") << true << "press" << caps << (Lock | Mod2) << "CN" << "-N";
         row("carried: Caps Lock, the other lock as carried") << true << "press" << caps << 0u << "-N" << "C-";
-        row("carried: Caps Lock up, turned on") << true << "release" << caps << Lock << "C-" << "C-";
-        row("carried: Caps Lock up, turned off") << true << "release" << caps << (Lock | Mod2) << "-N" << "-N";
+        row("carried: Caps Lock up, on") << true << "release" << caps << Lock << "C-" << "C-";
+        row("carried: Caps Lock up, off") << true << "release" << caps << (Lock | Mod2) << "-N" << "-N";
         row("carried: Caps Lock's repeat") << true << "repeat" << caps << Lock << "C-" << "C-";
         row("carried: Num Lock turns off") << true << "press" << num << Mod2 << "-N" << "--";
-        row("carried: Num Lock up, turned off") << true << "release" << num << Mod2 << "--" << "--";
+        row("carried: Num Lock up, off") << true << "release" << num << Mod2 << "--" << "--";
         row("carried: made by the program") << true << "made" << a << 0u << "CN" << "CN";
     }
     void locksAfterKey()
