@@ -3,9 +3,9 @@
 // process. On an X display it reads the keyboard's real lock indicators through the X
 // keyboard extension, at start and whenever they change, whichever program has the focus.
 // Under Wayland every key event carries the keyboard's modifier state, the locks with it:
-// the panels follow the last key event the program saw. Elsewhere (the offscreen platform,
-// a display without the extension, a build without Xlib) it counts the lock keys that the
-// program itself sees, starting with both locks off.
+// the panels follow the last key event the program saw (both off until the first).
+// Elsewhere (the offscreen platform, a display without the extension, a build without Xlib)
+// it counts the lock keys that the program itself sees, starting with both locks off.
 #include <QObject>
 #include <QtGlobal>
 
@@ -37,6 +37,7 @@ Locks locksFromModifiers(quint32 mask);
 // before it acted; otherwise each press of a lock key turns its lock over.
 Locks locksAfterKey(Locks before, const QKeyEvent &key, bool keysCarryLocks);
 
+// Where the process's locks come from.
 enum class LockSource { XServer, KeyModifiers, KeysSeen };
 
 class XkbIndicators;
