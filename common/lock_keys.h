@@ -2,12 +2,16 @@
 // The Caps Lock and Num Lock states that the status bars show, one source for the whole
 // process. On an X display it reads the keyboard's real lock indicators through the X
 // keyboard extension, at start and whenever they change, whichever program has the focus.
-// Elsewhere (the offscreen platform, a display without the extension) it follows the lock
-// keys that the program itself sees, starting with both locks off.
+// Under Wayland every key event carries the keyboard's modifier state, the locks with it:
+// the panels follow the last key event the program saw (both off until the first).
+// Elsewhere (the offscreen platform, a display without the extension, a build without Xlib)
+// it counts the lock keys that the program itself sees, starting with both locks off.
 #include <QObject>
+#include <QtGlobal>
 
 #include <memory>
 
+class QKeyEvent;
 class QSocketNotifier;
 
 namespace common {
@@ -23,6 +27,19 @@ struct Locks {
 // names an indicator the keyboard does not have.
 Locks locksFromIndicators(unsigned state, int capsIndex, int numIndex);
 
+// The locks set in a key event's native modifiers under Qt's Wayland platform: the keymap's
+// modifier mask as the compositor last sent it (depressed, latched and locked), in which the
+// usual keymaps put Caps Lock on the modifier Lock (bit 1) and Num Lock on Mod2 (bit 4).
+Locks locksFromModifiers(quint32 mask);
+
+// The locks after a key event, from those known before it. Where the events carry the
+// modifier state, the event's own, but for a lock key, whose own events carry the state from
+// before it acted; otherwise each press of a lock key turns its lock over.
+Locks locksAfterKey(Locks before, const QKeyEvent &key, bool keysCarryLocks);
+
+// Where the process's locks come from.
+enum class LockSource { XServer, KeyModifiers, KeysSeen };
+
 class XkbIndicators;
 
 class LockKeys : public QObject
@@ -34,8 +51,7 @@ public:
     static LockKeys &instance();
 
     Locks locks() const { return locks_; }
-    // True when the locks come from the X server rather than from the keys seen.
-    bool fromServer() const { return bool(server_); }
+    LockSource source() const { return source_; }
 
 signals:
     void changed(common::Locks locks);
@@ -50,6 +66,7 @@ private:
     void readServer();
 
     Locks locks_;
+    LockSource source_ = LockSource::KeysSeen;
     std::unique_ptr<XkbIndicators> server_;
     std::unique_ptr<QSocketNotifier> notifier_;   // declared after server_: gone before it closes
 };

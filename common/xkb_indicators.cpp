@@ -1,5 +1,7 @@
 #include "xkb_indicators.h"
 
+#ifdef HAVE_XKB_INDICATORS
+
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -71,3 +73,17 @@ void XkbIndicators::read()
 }
 
 } // namespace common
+
+#else
+
+// Built without Xlib: no display opens, so nothing else is ever called.
+namespace common {
+
+std::unique_ptr<XkbIndicators> XkbIndicators::open() { return nullptr; }
+XkbIndicators::~XkbIndicators() = default;
+int XkbIndicators::socket() const { return -1; }
+void XkbIndicators::read() {}
+
+} // namespace common
+
+#endif

@@ -13,8 +13,8 @@ namespace common {
 class XkbIndicators
 {
 public:
-    // Opens the display the application runs on; null where it does not open or has no
-    // keyboard extension.
+    // Opens the display the application runs on; null where it does not open, has no
+    // keyboard extension, or the suite is built without Xlib.
     static std::unique_ptr<XkbIndicators> open();
     ~XkbIndicators();   // closes the connection
     XkbIndicators(const XkbIndicators &) = delete;

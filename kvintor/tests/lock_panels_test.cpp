@@ -1,8 +1,8 @@
 // The Caps Lock and Num Lock panels of Kvintor's two calculator windows that carry them.
-// Under an X server they show the keyboard's real locks, as the program found them at start
-// and as another client changes them; elsewhere they follow the lock keys pressed in the
-// program. Either way the panel reads CAPS or NUM, black while the lock is on, greyed while
-// it is off.
+// Under an X server (in a build with Xlib) they show the keyboard's real locks, as the
+// program found them at start and as another client changes them; where the platform tells
+// nothing of the locks they follow the lock keys pressed in the program. Either way the
+// panel reads CAPS or NUM, black while the lock is on, greyed while it is off.
 #include "kvintor/program.h"
 
 #include "common/lock_keys.h"
@@ -14,9 +14,11 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#ifdef HAVE_XKB_INDICATORS
 // After every Qt header: Xlib defines macros such as KeyPress and None.
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
+#endif
 
 using common::testing::control;
 
@@ -57,8 +59,6 @@ void open(const char *option)
     control<QPushButton>("Form1", "Command1")->click();
 }
 
-bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
 } // namespace
 
 class LockPanelsTest : public QObject
@@ -66,6 +66,8 @@ class LockPanelsTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<QObject> run;
+
+#ifdef HAVE_XKB_INDICATORS
     Display *other = nullptr;   // another client of the same X server
     unsigned numMask = 0;
     unsigned lockedBefore = 0;
@@ -76,7 +78,11 @@ class LockPanelsTest : public QObject
         XSync(other, False);
     }
 
+    static bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+#endif
+
 private slots:
+#ifdef HAVE_XKB_INDICATORS
     // Under X, Caps Lock is on and Num Lock off before the program reads them.
     void initTestCase()
     {
@@ -101,21 +107,11 @@ private slots:
         XCloseDisplay(other);
     }
 
-    void init()
-    {
-        run = kvintor::start();
-        open("Option2");
-        control<QPushButton>("Form3", "Command2")->click();
-        open("Option3");
-        QVERIFY(common::testing::window("Form4")->isVisible());
-    }
-    void cleanup() { run.reset(); }
-
     void startedWithCapsLockOn()
     {
         if (!onX11())
             QSKIP("needs an X server (QT_QPA_PLATFORM=xcb)");
-        QVERIFY(common::LockKeys::instance().fromServer());
+        QCOMPARE(common::LockKeys::instance().source(), common::LockSource::XServer);
         QCOMPARE(panels(), QStringLiteral("CAPS+ NUM- CAPS+ NUM-"));
     }
 
@@ -132,26 +128,95 @@ private slots:
         lock(LockMask, true);
         QTRY_COMPARE(panels(), QStringLiteral("CAPS+ NUM- CAPS+ NUM-"));
     }
+#endif
 
-    // Without an X server the panels count the lock keys pressed in the program, each press
-    // once, also where the box with the focus passes the key on to its window.
+    void init()
+    {
+        run = kvintor::start();
+        open("Option2");
+        control<QPushButton>("Form3", "Command2")->click();
+        open("Option3");
+        QVERIFY(common::testing::window("Form4")->isVisible());
+    }
+    void cleanup() { run.reset(); }
+
+    // Where the platform tells nothing of the locks, the panels count the lock keys pressed
+    // in the program, each press once, also where the box with the focus passes the key on to its window.
     void followTheKeysSeen()
     {
-        if (common::LockKeys::instance().fromServer())
-            QSKIP("the X server's locks rule here");
+        if (common::LockKeys::instance().source() != common::LockSource::KeysSeen)
+            QSKIP("the platform tells the locks here");
         QCOMPARE(panels(), QStringLiteral("CAPS- NUM- CAPS- NUM-"));
-        QLineEdit *box = control<QLineEdit>("Form4", "Text5");
-        box->setFocus();
+        QLineEdit *box = focusedBox();
+        QVERIFY(box);
         QTest::keyClick(box, Qt::Key_CapsLock);
         QCOMPARE(panels(), QStringLiteral("CAPS+ NUM- CAPS+ NUM-"));
         QTest::keyClick(box, Qt::Key_NumLock);
         QCOMPARE(panels(), QStringLiteral("CAPS+ NUM+ CAPS+ NUM+"));
-        QTest::keyClick(common::testing::window("Form4"), Qt::Key_CapsLock);
-        QCOMPARE(panels(), QStringLiteral("CAPS- NUM+ CAPS- NUM+"));
         QTest::keyClick(box, Qt::Key_A);
+        QCOMPARE(panels(), QStringLiteral("CAPS+ NUM+ CAPS+ NUM+"));
+        // With no control focused, the keys go to the window itself.
+        box->clearFocus();
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        QWidget *form = common::testing::window("Form4");
+        QTest::keyClick(form, Qt::Key_CapsLock);
         QCOMPARE(panels(), QStringLiteral("CAPS- NUM+ CAPS- NUM+"));
-        QTest::keyClick(box, Qt::Key_NumLock);
+        QTest::keyClick(form, Qt::Key_NumLock);
         QCOMPARE(panels(), QStringLiteral("CAPS- NUM- CAPS- NUM-"));
+    }
+
+    // A lock key held down repeats, as the platform sends it: the lock changes once per hold.
+    // Odd numbers of repeats, so that a hold whose repeats counted as presses would leave the
+    // lock as it was.
+    void aHeldLockKeyCountsOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("repeats");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("Caps Lock, one repeat") << int(Qt::Key_CapsLock) << 1 << "CAPS+ NUM- CAPS+ NUM-";
+        QTest::newRow("Caps Lock, many repeats") << int(Qt::Key_CapsLock) << 29 << "CAPS+ NUM- CAPS+ NUM-";
+        QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << 3 << "CAPS- NUM+ CAPS- NUM+";
+    }
+    void aHeldLockKeyCountsOnce()
+    {
+        if (common::LockKeys::instance().source() != common::LockSource::KeysSeen)
+            QSKIP("the platform tells the locks here");
+        QFETCH(int, key);
+        QFETCH(int, repeats);
+        QFETCH(QString, held);
+        QCOMPARE(panels(), QStringLiteral("CAPS- NUM- CAPS- NUM-"));
+        QLineEdit *box = focusedBox();
+        QVERIFY(box);
+        hold(box, key, repeats);
+        QCOMPARE(panels(), held);
+        hold(box, key, repeats);
+        QCOMPARE(panels(), QStringLiteral("CAPS- NUM- CAPS- NUM-"));
+    }
+
+private:
+    // A box of the multiplication window with the keyboard focus, its window active as the
+    // user's: the keys go to the box first. Null where the platform gives no focus.
+    static QLineEdit *focusedBox()
+    {
+        QWidget *form = common::testing::window("Form4");
+        QLineEdit *box = control<QLineEdit>("Form4", "Text5");
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form))
+            return nullptr;
+        box->setFocus();
+        return QApplication::focusWidget() == box ? box : nullptr;
+    }
+
+    // A key held down: its press, then the platform's repeats (a release and a press each,
+    // both marked as repeated), then its release.
+    static void hold(QWidget *widget, int key, int repeats)
+    {
+        QTest::simulateEvent(widget, true, key, Qt::NoModifier, QString(), false);
+        for (int i = 0; i < repeats; ++i) {
+            QTest::simulateEvent(widget, false, key, Qt::NoModifier, QString(), true);
+            QTest::simulateEvent(widget, true, key, Qt::NoModifier, QString(), true);
+        }
+        QTest::simulateEvent(widget, false, key, Qt::NoModifier, QString(), false);
     }
 };
 
