@@ -35,8 +35,7 @@ void timeStep(benchmark::State &state, int form, const std::vector<int> &before,
     for (int step : before)
         stepButton(name, step)->click();
     QPushButton *button = stepButton(name, k);
-    for (auto _ : state)
-        button->click();
+    bench::passes(state, [&] { button->click(); });
 }
 
 // Step k after steps 1 ... k - 1, the normal order.

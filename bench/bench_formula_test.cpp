@@ -34,7 +34,7 @@ void BM_TestPass(benchmark::State &state)
     QAbstractButton *first = button("Form2", "Command10");
     QAbstractButton *second = button("Form2", "Command11");
     QAbstractButton *next = button("Form2", "Command12");
-    for (auto _ : state) {
+    bench::passes(state, [&] {
         for (int k = 1; k <= 9; ++k) {
             const int right = formula_test::rightOptions[k];
             tasks[k - 1]->click();
@@ -47,7 +47,7 @@ void BM_TestPass(benchmark::State &state)
         }
         next->click();
         start->click();
-    }
+    });
 }
 BENCHMARK(BM_TestPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -85,8 +85,7 @@ struct System : Opened {
 void BM_SecondDegreePlot(benchmark::State &state)
 {
     SecondDegree w("0,5", "1", "-3", 15, "Option1");
-    for (auto _ : state)
-        w.plot->click();
+    bench::passes(state, [&] { w.plot->click(); });
 }
 BENCHMARK(BM_SecondDegreePlot)->Unit(benchmark::kMillisecond);
 
@@ -95,48 +94,24 @@ BENCHMARK(BM_SecondDegreePlot)->Unit(benchmark::kMillisecond);
 void BM_SameFloor(benchmark::State &state)
 {
     SecondDegree w("0,5", "1", "-3", 15, "Option1");
-    w.plot->click();
-    common::Surface &s = *w.surface();
-    QImage image(s.image().size(), QImage::Format_RGB32);
+    bench::Floor floor(*w.surface(), 15);
     const Boundary f{0.5f, 1, -3, true};
     const float n = 15;
-    const double sx = (image.width() - 1) / 30.0, sy = (image.height() - 1) / -30.0;
-    const auto put = [&](float x, float y, QRgb c) {
-        const double dx = (x + n) * sx, dy = (y - n) * sy;
-        if (!(dx >= -3 && dy >= -3 && dx < image.width() + 3 && dy < image.height() + 3))
-            return;
-        const int left = int(std::floor(dx + 0.5)), top = int(std::floor(dy + 0.5));
-        for (int row = std::max(top, 0); row < std::min(top + 2, image.height()); ++row) {
-            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(row));
-            for (int col = std::max(left, 0); col < std::min(left + 2, image.width()); ++col)
-                line[col] = c;
-        }
-    };
     for (auto _ : state) {
-        image.fill(Qt::white);
-        {
-            QPainter p(&image);
-            p.setFont(s.font());
-            for (int i = -15; i <= 15; ++i) {
-                const int x = int(std::floor((i + n) * sx + 0.5)), y = int(std::floor((i - n) * sy + 0.5));
-                p.drawText(x, int(std::floor(n * -sy + 0.5)) + 12, QString::number(i));
-                p.drawText(int(std::floor(n * sx + 0.5)), y + 12, QString::number(i));
-                p.drawLine(0, y, image.width() - 1, y);
-                p.drawLine(x, 0, x, image.height() - 1);
-            }
-        }
+        floor.image.fill(Qt::white);
+        floor.plane(2);
         common::steppedLoop<float>(-n, n, curveStep, [&](float x) {
             if (const auto y = boundaryValue(f, x))
-                put(x, *y, qRgb(255, 0, 0));
+                floor.put(x, *y, 2, 0xFFFF0000);
         });
         common::steppedLoop<float>(-n, n, latticeStep, [&](float x) {
             const auto h = boundaryValue(f, x);
             common::steppedLoop<float>(-n, n, latticeStep, [&](float y) {
                 if (h && dotted(Side::Above, *h, y))
-                    put(x, y, qRgb(0, 255, 0));
+                    floor.put(x, y, 2, 0xFF00FF00);
             });
         });
-        benchmark::DoNotOptimize(image.constBits());
+        benchmark::DoNotOptimize(floor.image.constBits());
     }
 }
 BENCHMARK(BM_SameFloor)->Unit(benchmark::kMillisecond);
@@ -146,8 +121,7 @@ BENCHMARK(BM_SameFloor)->Unit(benchmark::kMillisecond);
 void BM_SlowestAccepted(benchmark::State &state, const char *l)
 {
     SecondDegree w("0", "0", l, axisLimitBound, "Option1");
-    for (auto _ : state)
-        w.plot->click();
+    bench::passes(state, [&] { w.plot->click(); });
 }
 BENCHMARK_CAPTURE(BM_SlowestAccepted, curve_and_every_point_but_a_row, "-499,9")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SlowestAccepted, half_dotted, "0")->Unit(benchmark::kMillisecond);
@@ -156,8 +130,7 @@ BENCHMARK_CAPTURE(BM_SlowestAccepted, half_dotted, "0")->Unit(benchmark::kMillis
 void BM_SystemPlot(benchmark::State &state)
 {
     System w("-3", "-0,3", "4", 15, "Option4");
-    for (auto _ : state)
-        w.plot->click();
+    bench::passes(state, [&] { w.plot->click(); });
 }
 BENCHMARK(BM_SystemPlot)->Unit(benchmark::kMillisecond);
 
@@ -166,8 +139,7 @@ BENCHMARK(BM_SystemPlot)->Unit(benchmark::kMillisecond);
 void BM_SystemSlowestAccepted(benchmark::State &state, const char *l)
 {
     System w(l, "0", l, axisLimitBound, "Option3");
-    for (auto _ : state)
-        w.plot->click();
+    bench::passes(state, [&] { w.plot->click(); });
 }
 BENCHMARK_CAPTURE(BM_SystemSlowestAccepted, curves_and_both_lattices_but_a_row, "-499,9")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SystemSlowestAccepted, half_of_each_dotted, "0")->Unit(benchmark::kMillisecond);

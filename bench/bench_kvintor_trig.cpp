@@ -44,8 +44,7 @@ void trigonometricCompute(benchmark::State &state)
     control<QRadioButton>("Form3", "Option1")->click();
     control<QLineEdit>("Form3", "Text1")->setText(QString::number(state.range(0)));
     QPushButton *compute = control<QPushButton>("Form3", "Command1");
-    for (auto _ : state)
-        compute->click();
+    bench::passes(state, [&] { compute->click(); });
 }
 BENCHMARK(trigonometricCompute)->Arg(30)->Arg(90)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -56,13 +55,12 @@ void inverseCalculation(benchmark::State &state)
     const QString option = QStringLiteral("Option%1").arg(state.range(0));
     window("Form4")->findChild<QRadioButton *>(option)->click();
     QPushButton *confirm = control<QPushButton>("Form4", "Command1");
-    for (auto _ : state) {
+    bench::passes(state, [&] {
         confirm->click();
         QWidget *box = QApplication::activeModalWidget();
         box->findChild<QLineEdit *>()->setText(QStringLiteral("0.5"));
         static_cast<QDialog *>(box)->accept();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    });
 }
 BENCHMARK(inverseCalculation)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 

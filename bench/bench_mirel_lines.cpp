@@ -67,8 +67,7 @@ void BM_TwoLines(benchmark::State &state)
 {
     Plot p("Option3", "Form4", {{"Text1", "1"}, {"Text2", "0"}, {"Text3", "-1"}, {"Text4", "0,5"},
                                 {"Text5", QString::number(state.range(0))}});
-    for (auto _ : state)
-        p.button->click();
+    bench::passes(state, [&] { p.button->click(); });
     state.counters["passes"] = double(2 * state.range(0)) / double(mirel::twoLinesStep);   // about
 }
 BENCHMARK(BM_TwoLines)->Arg(15)->Arg(mirel::axisLimitBound)->Unit(benchmark::kMillisecond);
@@ -87,8 +86,7 @@ void BM_LineParabola(benchmark::State &state)
 {
     Plot p("Option4", "Form5", {{"Text1", "1"}, {"Text2", "1"},
                                 {"Text5", QString::number(state.range(0))}});
-    for (auto _ : state)
-        p.button->click();
+    bench::passes(state, [&] { p.button->click(); });
 }
 BENCHMARK(BM_LineParabola)->Arg(15)->Arg(mirel::axisLimitBound)->Unit(benchmark::kMillisecond);
 

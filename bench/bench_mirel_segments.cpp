@@ -52,10 +52,10 @@ void plotSegment(benchmark::State &state)
     control<QLineEdit>("Form3", "Text4")->setText(n);
     auto *plane = control<common::Surface>("Form3", "Picture1");
     auto *button = control<QPushButton>("Form3", "Command1");
-    for (auto _ : state) {
+    bench::passes(state, [&] {
         plane->clear();   // every plot draws over the last; start each from an empty plane
         button->click();
-    }
+    });
 }
 BENCHMARK(plotSegment)->Arg(15)->Arg(1000)->Arg(5000)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -83,8 +83,7 @@ void example(benchmark::State &state)
     auto *plane = control<common::Surface>("Form3", "Picture1");
     auto *button = control<QPushButton>("Form3", "Command2");
     const int presents0 = plane->presents();
-    for (auto _ : state)
-        button->click();
+    bench::passes(state, [&] { button->click(); });
     state.counters["presents"] =
         benchmark::Counter(plane->presents() - presents0, benchmark::Counter::kAvgIterations);
 }
@@ -101,14 +100,14 @@ void exampleDrawing(benchmark::State &state)
     plane.clearFirst = true;
     plane.axisOrder = common::PlaneParams::AxisOrder::YFirst;
     plane.gridOrder = common::PlaneParams::GridOrder::VerticalFirst;
-    for (auto _ : state) {
+    bench::passes(state, [&] {
         common::drawPlane(*s, plane);
         s->setPenWidth(5);
         for (const mirel::FigureSegment &segment : mirel::exampleFigure()) {
             s->line(segment.from.x, segment.from.y, segment.to.x, segment.to.y, 255);
             s->present();
         }
-    }
+    });
 }
 BENCHMARK(exampleDrawing)->Arg(18)->Arg(32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -150,75 +150,19 @@ BENCHMARK(BM_SurfacePrintText);
 
 void BM_FloorPrintText(benchmark::State &state)
 {
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    const double k = (side - 1) / 30.0;
-    const QFont font = QApplication::font();
-    const QFontMetrics metrics(font);
+    auto s = makeSurface();
+    bench::Floor floor(*s, 15);
     for (auto _ : state) {
-        QPainter p(&image);
-        p.setFont(font);
+        QPainter p(&floor.image);
+        bench::printLikeTheSurface(p, floor.font);
         for (int i = -15; i <= 15; ++i) {
-            image.setPixel(int((i + 15) * k), int(15 * k), 0xFF000000);
-            p.drawText(QPointF((i + 15) * k, 15 * k + metrics.ascent()),
-                       (i < 0 ? QString() : QStringLiteral(" ")) + QString::number(i) + QLatin1Char(' '));
+            floor.put(i, 0, 1, 0xFF000000);
+            p.drawStaticText(floor.textAt(i, 0), floor.numbers[std::size_t(i + 15)]);
         }
     }
     state.SetItemsProcessed(state.iterations() * 31);
 }
 BENCHMARK(BM_FloorPrintText);
-
-// The points window's plot at axis limit 15, clicked as a user would.
-void BM_PointsWindowPlot(benchmark::State &state)
-{
-    using common::testing::control;
-    auto run = mirel::start();
-    control<QRadioButton>("Form1", "Option1")->click();
-    control<QPushButton>("Form1", "Command1")->click();
-    control<QLineEdit>("Form2", "Text1")->setText("2,5");
-    control<QLineEdit>("Form2", "Text2")->setText("-1");
-    control<QLineEdit>("Form2", "Text5")->setText(QString::number(state.range(0)));
-    auto *plot = control<QPushButton>("Form2", "Command1");
-    for (auto _ : state)
-        plot->click();
-}
-// At the usual limit, and at the largest the 16-bit box takes.
-BENCHMARK(BM_PointsWindowPlot)->Arg(15)->Arg(32767)->Unit(benchmark::kMicrosecond);
-
-// The same plane and point straight into an image with one painter.
-void BM_FloorPointsWindowPlot(benchmark::State &state)
-{
-    QImage image(side, 761, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    const double kx = (side - 1) / 30.0, ky = (761 - 1) / 30.0;
-    const auto at = [&](double x, double y) { return QPointF((x + 15) * kx, (15 - y) * ky); };
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(13);
-    const QFontMetrics metrics(font);
-    for (auto _ : state) {
-        QPainter p(&image);
-        p.setFont(font);
-        p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(at(-15, 0), at(15, 0));
-        p.drawLine(at(0, -15), at(0, 15));
-        p.setPen(QPen(Qt::black, 1));
-        for (int i = -15; i <= 15; ++i) {
-            const QString text = (i < 0 ? QString() : QStringLiteral(" ")) + QString::number(i) + QLatin1Char(' ');
-            p.drawPoint(at(i, 0));
-            p.drawText(at(i, 0) + QPointF(0, metrics.ascent()), text);
-            p.drawPoint(at(0, i));
-            p.drawText(at(0, i) + QPointF(0, metrics.ascent()), text);
-            p.drawLine(at(-15, i), at(15, i));
-            p.drawLine(at(i, -15), at(i, 15));
-        }
-        p.setBrush(Qt::red);
-        p.drawEllipse(at(2.5, -1), 0.1 * kx, 0.1 * kx);
-        p.setPen(Qt::blue);
-        p.drawPoint(at(2.5, -1));
-        p.drawText(at(2.5, -1) + QPointF(0, metrics.ascent()), QStringLiteral(" ( 2,5 ;-1 )"));
-    }
-}
-BENCHMARK(BM_FloorPointsWindowPlot)->Unit(benchmark::kMicrosecond);
 
 // The points window open, its picture box at hand.
 common::Surface *pointsSurface(std::unique_ptr<QObject> &run)
@@ -230,6 +174,61 @@ common::Surface *pointsSurface(std::unique_ptr<QObject> &run)
     return control<common::Surface>("Form2", "Picture1");
 }
 
+// The points window with the point (2,5; -1) and the axis limit typed: its plot button.
+QPushButton *pointsPlot(std::unique_ptr<QObject> &run, int limit)
+{
+    using common::testing::control;
+    pointsSurface(run);
+    control<QLineEdit>("Form2", "Text1")->setText("2,5");
+    control<QLineEdit>("Form2", "Text2")->setText("-1");
+    control<QLineEdit>("Form2", "Text5")->setText(QString::number(limit));
+    return control<QPushButton>("Form2", "Command1");
+}
+
+// The points window's plot, clicked as a user would.
+void BM_PointsWindowPlot(benchmark::State &state)
+{
+    std::unique_ptr<QObject> run;
+    QPushButton *plot = pointsPlot(run, int(state.range(0)));
+    bench::passes(state, [&] { plot->click(); });
+}
+// At the usual limit, and at the largest the 16-bit box takes.
+BENCHMARK(BM_PointsWindowPlot)->Arg(15)->Arg(32767)->Unit(benchmark::kMicrosecond);
+
+// The same plane, point mark, dot and label straight into an image of the picture box's size.
+void BM_FloorPointsWindowPlot(benchmark::State &state)
+{
+    std::unique_ptr<QObject> run;
+    QPushButton *plot = pointsPlot(run, int(state.range(0)));
+    common::Surface *s = common::testing::control<common::Surface>("Form2", "Picture1");
+    bench::Floor floor(*s, int(state.range(0)));
+    const double x = 2.5, y = -1;
+    const QStaticText label = bench::laidOut(
+        QStringLiteral(" (") + common::printedNumber(common::truncated32(x, 2)) + QStringLiteral(";")
+            + common::printedNumber(common::truncated32(y, 2)) + QStringLiteral(")"),
+        floor.font);
+    const auto draw = [&] {
+        floor.plane(3);   // over the last, as the window draws it
+        QPainter p(&floor.image);
+        bench::printLikeTheSurface(p, floor.font);
+        p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::red);
+        p.drawEllipse(floor.at(x, y), 0.1 * floor.sx, 0.1 * floor.sx);
+        floor.put(x, y, 1, 0xFF0000FF);
+        p.setPen(Qt::blue);
+        p.drawStaticText(floor.textAt(x, y), label);
+    };
+    for (auto _ : state) {
+        draw();
+        benchmark::DoNotOptimize(floor.image.constBits());
+    }
+    floor.image.fill(Qt::white);   // one drawing each: smoothed glyphs darken with every one
+    draw();
+    plot->click();
+    state.counters["pixels_apart"] = bench::pixelsApart(floor.image, s->image());
+}
+BENCHMARK(BM_FloorPointsWindowPlot)->Arg(15)->Arg(32767)->Unit(benchmark::kMicrosecond);
+
 // The points window's plane alone, on its picture box, at the usual and the largest limit.
 void BM_Plane(benchmark::State &state)
 {
@@ -238,19 +237,27 @@ void BM_Plane(benchmark::State &state)
     common::PlaneParams plane;
     plane.limit = qint16(state.range(0));
     plane.axisWidth = 3;
-    for (auto _ : state)
-        common::drawPlane(*s, plane);
+    bench::passes(state, [&] { common::drawPlane(*s, plane); });
 }
 BENCHMARK(BM_Plane)->Arg(15)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 void BM_FloorPlane(benchmark::State &state)
 {
     std::unique_ptr<QObject> run;
-    bench::Floor floor(*pointsSurface(run), int(state.range(0)));
+    common::Surface *s = pointsSurface(run);
+    bench::Floor floor(*s, int(state.range(0)));
     for (auto _ : state) {
         floor.plane(3);
         benchmark::DoNotOptimize(floor.image.constBits());
     }
+    // One plane each on a white picture: smoothed glyphs would darken with every pass.
+    floor.image.fill(Qt::white);
+    floor.plane(3);
+    common::PlaneParams plane;
+    plane.limit = qint16(state.range(0));
+    plane.axisWidth = 3;
+    common::drawPlane(*s, plane);
+    state.counters["pixels_apart"] = bench::pixelsApart(floor.image, s->image());
 }
 BENCHMARK(BM_FloorPlane)->Arg(15)->Arg(32767)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,8 @@
 
 #include "common/surface.h"
 
+#include "qt_benchmark.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -39,10 +41,12 @@ inline void timeStep(benchmark::State &state, const QString &form, const QString
     const int presents0 = given->presents() + construction->presents();
     QPushButton *button = w->findChild<QPushButton *>(timed);
     QElapsedTimer clock;
-    clock.start();
-    for (auto _ : state)
+    double ms = 0;   // of the clicks alone
+    bench::passes(state, [&] {
+        clock.start();
         button->click();
-    const double ms = double(clock.nsecsElapsed()) / 1e6;
+        ms += double(clock.nsecsElapsed()) / 1e6;
+    });
     const int presents = given->presents() + construction->presents() - presents0;
     state.counters["presents"] = benchmark::Counter(presents, benchmark::Counter::kAvgIterations);
     state.counters["ms_per_present"] = presents > 0 ? ms / presents : 0;

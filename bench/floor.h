@@ -1,23 +1,45 @@
 #pragma once
 // Floors: what a window's drawing costs at least, the same pixels written straight into a
-// QImage (rows and columns filled, dots as squares) and the numbers printed by one painter.
+// QImage (rows and columns filled, dots as squares) and the numbers printed by one painter
+// from layouts made before the clock starts.
 #include "common/numbers.h"
 #include "common/surface.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace bench {
 
-// An image of the surface's size with its user scale (-n, n)-(n, -n).
+// A text laid out once in the font given, as the surface keeps its printed texts.
+inline QStaticText laidOut(const QString &text, const QFont &font)
+{
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.prepare(QTransform(), font);
+    return laid;
+}
+
+// A painter on the image that prints as the surface's does: no smoothing asked for, the
+// surface's own font (whose style strategy decides the glyphs).
+inline void printLikeTheSurface(QPainter &p, const QFont &font)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(font);
+}
+
+// An image of the surface's size with its user scale (-n, n)-(n, -n), and the printed
+// numbers -n ... n laid out in the surface's font.
 struct Floor {
     QImage image;
     QFont font;
     double n, sx, sy;
+    std::vector<QStaticText> numbers;   // numbers[i + n]
 
     Floor(const common::Surface &s, int limit)
         : image(s.image().size(), QImage::Format_RGB32), font(s.font()), n(limit),
@@ -28,6 +50,9 @@ struct Floor {
         stride = image.bytesPerLine();
         width = image.width();
         height = image.height();
+        numbers.reserve(2 * limit + 1);
+        for (int i = -limit; i <= limit; ++i)
+            numbers.push_back(laidOut(common::printedNumber(qint16(i)), font));
     }
     // The image is never shared: its buffer stays where it is.
     uchar *bits;
@@ -35,6 +60,15 @@ struct Floor {
     int width, height;
 
     QRgb *scanLine(int row) { return reinterpret_cast<QRgb *>(bits + row * stride); }
+
+    QPointF at(double x, double y) const { return QPointF((x + n) * sx, (y - n) * sy); }
+    // Where the surface prints a text whose current position is the user point: its
+    // top-left corner on the nearest pixel.
+    QPointF textAt(double x, double y) const
+    {
+        const QPointF p = at(x, y);
+        return QPointF(std::floor(p.x() + 0.5), std::floor(p.y() + 0.5));
+    }
 
     // The pixel square of side w about the user point.
     void put(double x, double y, int w, QRgb c)
@@ -49,9 +83,15 @@ struct Floor {
             std::fill(line + std::max(left, 0), line + std::min(left + w, width), c);
         }
     }
+    // The first pixel row or column of a line w pixels wide, as the surface draws it: one
+    // pixel wide, the pixel that holds the line; wider, centred on the nearest pixel.
+    static int firstCovered(double at, int w)
+    {
+        return w == 1 ? int(std::floor(at)) : int(std::floor(at + 0.5)) - (w - 1) / 2;
+    }
     void row(double y, int w, QRgb c)
     {
-        const int top = int(std::floor((y - n) * sy + 0.5)) - (w - 1) / 2;
+        const int top = firstCovered((y - n) * sy, w);
         for (int r = std::max(top, 0); r < std::min(top + w, height); ++r) {
             QRgb *line = scanLine(r);
             std::fill(line, line + width, c);
@@ -59,7 +99,7 @@ struct Floor {
     }
     void column(double x, int w, QRgb c)
     {
-        const int left = int(std::floor((x + n) * sx + 0.5)) - (w - 1) / 2;
+        const int left = firstCovered((x + n) * sx, w);
         for (int r = 0; r < height; ++r) {
             QRgb *line = scanLine(r);
             std::fill(line + std::max(left, 0), line + std::min(left + w, width), c);
@@ -73,19 +113,34 @@ struct Floor {
         row(0, axisWidth, 0xFF000000);
         column(0, axisWidth, 0xFF000000);
         QPainter p(&image);
-        p.setFont(font);
-        const QFontMetrics metrics(font);
+        printLikeTheSurface(p, font);
         const int limit = int(n);
         for (int i = -limit; i <= limit; ++i) {
-            const QString text = common::printedNumber(qint16(i));
+            const QStaticText &text = numbers[std::size_t(i + limit)];
             put(i, 0, 1, 0xFF000000);
-            p.drawText(QPointF(std::floor((i + n) * sx + 0.5), std::floor(-n * sy + 0.5) + metrics.ascent()), text);
+            p.drawStaticText(textAt(i, 0), text);
             put(0, i, 1, 0xFF000000);
-            p.drawText(QPointF(std::floor(n * sx + 0.5), std::floor((i - n) * sy + 0.5) + metrics.ascent()), text);
+            p.drawStaticText(textAt(0, i), text);
             row(i, 1, 0xFF000000);
             column(i, 1, 0xFF000000);
         }
     }
 };
+
+// How many pixels of two images of one size differ: how far a floor is from the same pixels.
+inline int pixelsApart(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size())
+        return -1;
+    int apart = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            apart += (p[col] & 0xFFFFFF) != (q[col] & 0xFFFFFF);
+    }
+    return apart;
+}
 
 } // namespace bench

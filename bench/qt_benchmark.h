@@ -4,6 +4,7 @@
 #include "common/style.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLocale>
 
 #include <benchmark/benchmark.h>
@@ -25,6 +26,28 @@ inline int run(int argc, char **argv, const std::function<void()> &registerMore 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+// The passes of a benchmark of a window: after each pass, off the clock, what it posted (its
+// last repaint, shows and hides, deferred deletes) runs as the event loop runs it between
+// a pupil's clicks. Left queued, the events pile up and every later pass pays for the
+// queue. Their time per pass is the counter events_ms.
+template <class Pass>
+void passes(benchmark::State &state, Pass &&pass)
+{
+    QElapsedTimer clock;
+    qint64 events = 0;
+    for (auto _ : state) {
+        pass();
+        state.PauseTiming();
+        clock.start();
+        QCoreApplication::processEvents();
+        // Outside a running event loop only an explicit send deletes what was left for later.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        events += clock.nsecsElapsed();
+        state.ResumeTiming();
+    }
+    state.counters["events_ms"] = benchmark::Counter(double(events) / 1e6, benchmark::Counter::kAvgIterations);
 }
 
 } // namespace bench

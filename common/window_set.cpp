@@ -10,10 +10,6 @@
 #include <cstdlib>
 #include <cxxabi.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace common {
 
 Window::Window(const char *name, quint32 background, const char *title)
@@ -97,9 +93,6 @@ void WindowSet::hide(const QString &name)
     if (!window || !window->windowHandle())
         return;   // never shown, or already given back
     window->release();
-#ifdef __GLIBC__
-    malloc_trim(0);   // the heap keeps what the window gave back unless asked
-#endif
 }
 
 void WindowSet::closeClicks(const QString &window, const QString &button)
