@@ -187,12 +187,15 @@ void Surface::fill(int left, int top, int right, int bottom, QRgb value)
     const int y0 = std::max(top, 0), y1 = std::min(bottom, imageSize_.height());
     if (x0 >= x1 || y0 >= y1)
         return;   // nothing lands on the picture: a blank surface stays blank
-    makeImage();
     // The pixels are asked for at every fill, never kept: since the last one the image may
     // have been handed out (bits() copies it then) or have been given a new size. An open
     // painter may stay: an image being painted on is never shared, a copy taken of it
-    // meanwhile is a deep one.
-    uchar *const bits = image_.bits();
+    // meanwhile is a deep one. A blank surface has none yet.
+    uchar *bits = image_.bits();
+    if (!bits) {
+        makeImage();
+        bits = image_.bits();
+    }
     const qsizetype stride = qsizetype(imageSize_.width()) * 4;   // rows of 32-bit pixels are not padded
     for (int row = y0; row < y1; ++row) {
         QRgb *line = reinterpret_cast<QRgb *>(bits + row * stride);
