@@ -200,28 +200,27 @@ QImage Surface::image() const
 {
     if (image_.isNull())
         return blank(imageSize_);
-    pixels_ = {};
     return image_;
-}
-
-const Surface::Pixels &Surface::pixels()
-{
-    // The painter may stay open: an image being painted on is never shared (a copy taken
-    // of it meanwhile is a deep one), so these are the pixels the painter draws on.
-    if (!pixels_.bits) {
-        makeImage();
-        pixels_ = {image_.bits(), image_.bytesPerLine(), image_.width(), image_.height()};
-    }
-    return pixels_;
 }
 
 void Surface::fill(int left, int top, int right, int bottom, QRgb value)
 {
-    const Pixels &image = pixels();
-    const int x0 = std::max(left, 0), x1 = std::min(right, image.width);
-    const int y0 = std::max(top, 0), y1 = std::min(bottom, image.height);
-    for (int row = y0; row < y1 && x0 < x1; ++row) {
-        QRgb *line = reinterpret_cast<QRgb *>(image.bits + row * image.stride);
+    const int x0 = std::max(left, 0), x1 = std::min(right, imageSize_.width());
+    const int y0 = std::max(top, 0), y1 = std::min(bottom, imageSize_.height());
+    if (x0 >= x1 || y0 >= y1)
+        return;   // nothing lands on the picture: a blank surface stays blank
+    // The pixels are asked for at every fill, never kept: since the last one the image may
+    // have been handed out (bits() copies it then) or have been given a new size. An open
+    // painter may stay: an image being painted on is never shared, a copy taken of it
+    // meanwhile is a deep one. A blank surface has none yet.
+    uchar *bits = image_.bits();
+    if (!bits) {
+        makeImage();
+        bits = image_.bits();
+    }
+    const qsizetype stride = qsizetype(imageSize_.width()) * 4;   // rows of 32-bit pixels are not padded
+    for (int row = y0; row < y1; ++row) {
+        QRgb *line = reinterpret_cast<QRgb *>(bits + row * stride);
         std::fill(line + x0, line + x1, value);
     }
 }
@@ -248,7 +247,6 @@ void Surface::dropImage()
 {
     endPainter();
     image_ = QImage();
-    pixels_ = {};
 }
 
 void Surface::fitImage()
@@ -265,7 +263,6 @@ void Surface::fitImage()
         p.drawImage(0, 0, image_);
         p.end();
         image_ = fresh;
-        pixels_ = {};
     }
     if (userScale_)
         setScale(x1_, y1_, x2_, y2_);
@@ -289,7 +286,6 @@ void Surface::paintEvent(QPaintEvent *event)
     else
         p.drawImage(contentsRect().topLeft(), image_);
     p.end();
-    pixels_ = {};
     QFrame::paintEvent(event);
 }
 
@@ -301,7 +297,6 @@ QPainter &Surface::painter()
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, false);
         painter_->setFont(font());
-        pixels_ = {};
     }
     return *painter_;
 }
@@ -494,9 +489,8 @@ void Surface::point(double x, double y, quint32 colourNumber)
     const double dx = (x - x1_) * sx_, dy = (y - y1_) * sy_;
     const int w = penWidth_;
     const double reach = w + 1.0;
-    const Pixels &image = pixels();
     // Culled before anything becomes an integer, also where a coordinate is not finite.
-    if (!(dx >= -reach && dy >= -reach && dx <= image.width + reach && dy <= image.height + reach))
+    if (!(dx >= -reach && dy >= -reach && dx <= imageSize_.width() + reach && dy <= imageSize_.height() + reach))
         return;
     const int left = floorToInt(dx + 0.5) - (w - 1) / 2;
     const int top = floorToInt(dy + 0.5) - (w - 1) / 2;
@@ -583,17 +577,19 @@ void Surface::filledBox(double x1, double y1, double x2, double y2, quint32 colo
         note(Operation::filledBox(x1, y1, x2, y2, c));
     if (!mapped() || !finite({x1, y1, x2, y2}))
         return;
-    const QRectF device = QRectF(QPointF((x1 - x1_) * sx_, (y1 - y1_) * sy_),
-                                 QPointF((x2 - x1_) * sx_, (y2 - y1_) * sy_)).normalized();
-    const QRectF bounds(-1, -1, imageSize_.width() + 2, imageSize_.height() + 2);
-    const QRectF r = device.intersected(bounds);
-    if (r.isEmpty() && !(device.width() == 0 || device.height() == 0))
+    const double xa = (x1 - x1_) * sx_, xb = (x2 - x1_) * sx_;
+    const double ya = (y1 - y1_) * sy_, yb = (y2 - y1_) * sy_;
+    // Both corners are inside the box, as for a line of pen width 1, and a box of no width
+    // or height is still a line; each edge is held within a pixel of the picture on its way
+    // to an integer.
+    const auto pixel = [](double v, int size) { return int(std::floor(std::clamp(v, -1.0, size + 1.0) + 0.5)); };
+    const int w = imageSize_.width(), h = imageSize_.height();
+    const QRect box(QPoint(pixel(std::min(xa, xb), w), pixel(std::min(ya, yb), h)),
+                    QPoint(pixel(std::max(xa, xb), w), pixel(std::max(ya, yb), h)));
+    const QRect onPicture = box.intersected(QRect(QPoint(), imageSize_));
+    if (onPicture.isEmpty())
         return;
-    // Both corners are inside the box, as for a line of pen width 1.
-    const int left = int(std::floor(r.left() + 0.5)), right = int(std::floor(r.right() + 0.5));
-    const int top = int(std::floor(r.top() + 0.5)), bottom = int(std::floor(r.bottom() + 0.5));
-    QPainter &p = painter();
-    p.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), toQColor(c));
+    painter().fillRect(onPicture, toQColor(c));
     drawn();
 }
 
@@ -607,19 +603,12 @@ void Surface::circle(double x, double y, double r, quint32 colourNumber)
         return;
     const QPointF centre((x - x1_) * sx_, (y - y1_) * sy_);
     const double radius = std::abs(r * sx_);   // in x units, round on the screen
-    const double m = penWidth_ + 1.0;
-    const QRectF area(-m, -m, imageSize_.width() + 2 * m, imageSize_.height() + 2 * m);
-    const QRectF bounds(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-    if (!bounds.adjusted(-m, -m, m, m).intersects(area))
+    const Ring ring = ringOnPicture(centre, radius);
+    if (ring == Ring::Outside || (ring == Ring::Around && fill_ != Fill::Solid))
         return;
-    // A circle that holds the whole surface inside it shows only its fill.
-    double far = 0;
-    for (const QPointF corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()})
-        far = std::max(far, std::hypot(corner.x() - centre.x(), corner.y() - centre.y()));
     QPainter &p = painter();
-    if (far < radius - m) {
-        if (fill_ == Fill::Solid)
-            p.fillRect(QRect(QPoint(), imageSize_), toQColor(fillColour_));
+    if (ring == Ring::Around) {   // only the fill shows
+        p.fillRect(QRect(QPoint(), imageSize_), toQColor(fillColour_));
         drawn();
         return;
     }
@@ -642,11 +631,9 @@ void Surface::arc(double x, double y, double r, double start, double end, quint3
         return;
     const QPointF centre((x - x1_) * sx_, (y - y1_) * sy_);
     const double radius = std::abs(r * sx_);
-    const double m = penWidth_ + 1.0;
-    const QRectF area(-m, -m, imageSize_.width() + 2 * m, imageSize_.height() + 2 * m);
-    const QRectF bounds(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-    if (!bounds.adjusted(-m, -m, m, m).intersects(area) || radius > 1e7)
+    if (ringOnPicture(centre, radius) != Ring::Crosses || radius > 1e7)
         return;
+    const QRectF bounds(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     // Counter-clockwise on the screen from the start angle to the end angle; a whole turn
     // or more is the whole circle (not an empty arc, as the remainder of 2 pi would give).
     const double turn = end - start;
@@ -660,6 +647,22 @@ void Surface::arc(double x, double y, double r, double start, double end, quint3
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
     drawn();
+}
+
+Surface::Ring Surface::ringOnPicture(QPointF centre, double radius) const
+{
+    if (!finite({centre.x(), centre.y(), radius}))
+        return Ring::Outside;   // beyond double on the way to the device
+    const double m = penWidth_ + 1.0;
+    const QRectF area(-m, -m, imageSize_.width() + 2 * m, imageSize_.height() + 2 * m);
+    const QPointF near(std::clamp(centre.x(), area.left(), area.right()),
+                       std::clamp(centre.y(), area.top(), area.bottom()));
+    double far = 0;
+    for (const QPointF corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()})
+        far = std::max(far, std::hypot(corner.x() - centre.x(), corner.y() - centre.y()));
+    if (std::hypot(near.x() - centre.x(), near.y() - centre.y()) > radius + m)
+        return Ring::Outside;
+    return far < radius - m ? Ring::Around : Ring::Crosses;
 }
 
 void Surface::print(std::initializer_list<PrintItem> items)

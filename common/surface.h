@@ -80,6 +80,9 @@ public:
     Q_INVOKABLE QPointF toDevice(double x, double y) const;
     Q_INVOKABLE QPoint toPixel(double x, double y) const;
     QImage image() const;
+    // Whether the surface holds an image of its own: not while blank (never drawn on, or
+    // cleared), when it paints its background instead.
+    bool holdsImage() const { return !image_.isNull(); }
     Q_INVOKABLE QRgb pixelAt(double x, double y) const;
 
     bool recording() const { return recording_; }
@@ -105,8 +108,13 @@ private:
     QPainter &painter();
     void endPainter();
     void drawn();
-    // Writes the pixels of a rectangle of the image, clipped to it, in one colour.
+    // Writes the pixels of a rectangle of the image, clipped to it, in one colour; where
+    // none is left, the surface gets no image.
     void fill(int left, int top, int right, int bottom, QRgb value);
+    // Where the line of a circle lies against the picture, its pen width around it:
+    // wholly outside, wholly around it, or crossing it.
+    enum class Ring { Outside, Around, Crosses };
+    Ring ringOnPicture(QPointF centre, double radius) const;
     // A line of pen width 1 along a row or a column, written straight into the image with
     // the pixels the painter gives it; false where the line is left to the painter.
     bool straightLine(const QPointF &a, const QPointF &b, quint32 colourNumber);
@@ -179,16 +187,6 @@ private:
     }
 
     QImage image_;
-    // Where the surface writes pixels itself: taken from the image when first needed and
-    // given up whenever the image may get another buffer (a copy handed out, a fill, a new
-    // size, a painter opened on it).
-    struct Pixels {
-        uchar *bits = nullptr;
-        qsizetype stride = 0;
-        int width = 0, height = 0;
-    };
-    const Pixels &pixels();
-    mutable Pixels pixels_;
     std::unique_ptr<QPainter> painter_;
     QElapsedTimer sincePresent_;
     bool dirty_ = false;

@@ -39,19 +39,31 @@ class WindowSetTest : public QObject
 private slots:
     void init()
     {
+        made_ = 0;
         windows_ = std::make_unique<WindowSet>();
-        windows_->define(QStringLiteral("Form2"), [] { return new PointsPage; });
+        windows_->define(QStringLiteral("Form2"), [this] {
+            ++made_;
+            return new PointsPage;
+        });
         windows_->define(QStringLiteral("Form3"), [] { return new LinesPage; });
     }
     void cleanup() { windows_.reset(); }
 
     void rightNameAndKind()
     {
+        QVERIFY(!windows_->exists(QStringLiteral("Form2")));
         PointsPage &points = windows_->get<PointsPage>(QStringLiteral("Form2"));
         QCOMPARE(&points, windows_->window(QStringLiteral("Form2")));
+        QCOMPARE(&points, &windows_->get<Window>(QStringLiteral("Form2")));
+        QCOMPARE(made_, 1);   // created at the first touch, and only then
+        QVERIFY(!windows_->exists(QStringLiteral("Form3")));
         // A kind is also every kind it derives from.
         QCOMPARE(&windows_->get<Window>(QStringLiteral("Form3")), windows_->window(QStringLiteral("Form3")));
+        // A look-up neither shows the window nor gives it a platform window (a full screen of
+        // backing store), not even for a moment.
         QVERIFY(!points.isVisible());
+        QVERIFY(!points.windowHandle());
+        QVERIFY(!points.testAttribute(Qt::WA_WState_Created));
     }
 
     void undefinedName()
@@ -76,6 +88,7 @@ private slots:
 
 private:
     std::unique_ptr<WindowSet> windows_;
+    int made_ = 0;   // how many points pages the set has made
 };
 
 QTEST_MAIN(WindowSetTest)

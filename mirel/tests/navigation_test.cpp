@@ -204,8 +204,11 @@ private slots:
         choose("Option1");
         QWidget *points = window("Form2");
         points->close();   // acts as the return button
-        QVERIFY(!points->isVisible());
-        QVERIFY(window("Form1")->isVisible());
+        QCOMPARE(visible(), QStringLiteral("1"));
+        // Hidden as the return button hides it, its platform window given back; the same
+        // window, with its controls, for the next time.
+        QVERIFY(!points->windowHandle());
+        QCOMPARE(window("Form2"), points);
         choose("Option3");
         control<QPushButton>("Form4", "Command3")->click();
         window("Form6")->close();   // acts as the back button

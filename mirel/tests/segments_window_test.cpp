@@ -349,6 +349,45 @@ private slots:
         QCOMPARE(QToolTip::text(), message);
     }
 
+    // The ends are read in one group, in order: the click stops at the first box that is
+    // not a number, which alone gets the focus and the balloon; the second is not read.
+    void twoBadEnds_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("x1 and y1") << "Text1" << "Text2";
+        QTest::newRow("x1 and y2") << "Text1" << "Text4";
+        QTest::newRow("y1 and x2") << "Text2" << "Text3";
+        QTest::newRow("x2 and y2") << "Text3" << "Text4";
+    }
+    void twoBadEnds()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QVERIFY(QTest::qWaitForWindowExposed(window("Form3")));   // the balloon shows beside a box on screen
+        type("15", "3", "3", "4", "4");
+        box(qPrintable(first))->setText("abc");
+        box(qPrintable(second))->setText("");
+        click("Command1");
+        QLineEdit *marked = box(qPrintable(first));
+        QCOMPARE(window("Form3")->focusWidget(), marked);
+        QCOMPARE(marked->selectedText(), QStringLiteral("abc"));
+        QCOMPARE(marked->property("inputError").toString(), QStringLiteral("Введите число!"));
+        QVERIFY(!box(qPrintable(second))->property("inputError").isValid());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Введите число!"));
+        // Beside the first box, nearer to it than to the second.
+        const auto bottom = [](QLineEdit *b) { return b->mapToGlobal(QPoint(0, b->height())).y(); };
+        QWidget *balloon = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                balloon = w;
+        QVERIFY(balloon);
+        const int toFirst = std::abs(balloon->y() - bottom(marked));
+        const int toSecond = std::abs(balloon->y() - bottom(box(qPrintable(second))));
+        QVERIFY2(toFirst < 30 && toFirst < toSecond,
+                 qPrintable(QStringLiteral("balloon %1 px from the first box, %2 from the second").arg(toFirst).arg(toSecond)));
+    }
+
     void limitZeroWithZeroCoordinates_data()
     {
         QTest::addColumn<QString>("limit");
