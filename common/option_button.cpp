@@ -1,5 +1,8 @@
 #include "option_button.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 namespace common {
 
 OptionButton::OptionButton(const QString &text, QWidget *parent) : QRadioButton(text, parent)
@@ -8,6 +11,21 @@ OptionButton::OptionButton(const QString &text, QWidget *parent) : QRadioButton(
         if (checked)
             takeTabStop(this);
     });
+}
+
+void OptionButton::keyPressEvent(QKeyEvent *e)
+{
+    QRadioButton::keyPressEvent(e);
+    // Qt carries the choice along with the focus only from a chosen option; from a group with
+    // nothing chosen yet an arrow key chooses too, as on every desktop.
+    switch (e->key()) {
+    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right: break;
+    default: return;
+    }
+    auto *next = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    if (next && next != this && next->parentWidget() == parentWidget() && next->autoExclusive()
+        && next->isCheckable() && !next->isChecked())
+        next->click();
 }
 
 void takeTabStop(QAbstractButton *option)

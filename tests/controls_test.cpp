@@ -405,6 +405,39 @@ private slots:
         QCOMPARE(round.mid(at) + round.first(at), walk);
     }
 
+    // In a group where nothing is chosen yet, an arrow key chooses as it moves the focus.
+    void arrowsChooseInAFreshGroup_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("entry");   // where Tab enters the group
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("Mirel/Form1") << "Mirel/Form1" << "Option1" << int(Qt::Key_Down) << "Option2";
+        QTest::newRow("Kvintor/Form2") << "Kvintor/Form2" << "Option17" << int(Qt::Key_Right) << "Option14";
+        QTest::newRow("Ziruzevuror/Form5") << "Ziruzevuror/Form5" << "Option3" << int(Qt::Key_Down) << "Option4";
+        QTest::newRow("Vavivezoda/Form1") << "Vavivezoda/Form1" << "Option1" << int(Qt::Key_Down) << "Option2";
+    }
+    void arrowsChooseInAFreshGroup()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, entry);
+        QFETCH(int, key);
+        QFETCH(QString, next);
+        const Form &f = formNamed(window);
+        run = open(f.program, f.form);
+        QWidget *w = formWindow(f.form);
+        const QString form = QStringLiteral("Form%1/").arg(f.form);
+        auto *option = control<QAbstractButton>(form + entry);
+        auto *following = control<QAbstractButton>(form + next);
+        for (int i = 0; i < 30 && w->focusWidget() != option; ++i)
+            QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(w->focusWidget(), option);
+        QVERIFY(!option->isChecked());
+        QTest::keyClick(option, Qt::Key(key));
+        QCOMPARE(w->focusWidget(), following);
+        QVERIFY(following->isChecked());
+    }
+
     // A window shown again gives the focus to its group of options at the chosen one.
     void reopenedAtTheChoice()
     {
