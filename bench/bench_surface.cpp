@@ -225,7 +225,7 @@ void BM_FloorPointsWindowPlot(benchmark::State &state)
     floor.image.fill(Qt::white);   // one drawing each: smoothed glyphs darken with every one
     draw();
     plot->click();
-    state.counters["pixels_apart"] = bench::pixelsApart(floor.image, s->image());
+    state.counters["pixels_apart"] = common::testing::pixelsApart(floor.image, s->image());
 }
 BENCHMARK(BM_FloorPointsWindowPlot)->Arg(15)->Arg(32767)->Unit(benchmark::kMicrosecond);
 
@@ -257,7 +257,7 @@ void BM_FloorPlane(benchmark::State &state)
     plane.limit = qint16(state.range(0));
     plane.axisWidth = 3;
     common::drawPlane(*s, plane);
-    state.counters["pixels_apart"] = bench::pixelsApart(floor.image, s->image());
+    state.counters["pixels_apart"] = common::testing::pixelsApart(floor.image, s->image());
 }
 BENCHMARK(BM_FloorPlane)->Arg(15)->Arg(32767)->Unit(benchmark::kMillisecond);
 

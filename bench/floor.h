@@ -127,20 +127,4 @@ struct Floor {
     }
 };
 
-// How many pixels of two images of one size differ: how far a floor is from the same pixels.
-inline int pixelsApart(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    if (x.size() != y.size())
-        return -1;
-    int apart = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col)
-            apart += (p[col] & 0xFFFFFF) != (q[col] & 0xFFFFFF);
-    }
-    return apart;
-}
-
 } // namespace bench

@@ -31,7 +31,9 @@ inline int run(int argc, char **argv, const std::function<void()> &registerMore 
 // The passes of a benchmark of a window: after each pass, off the clock, what it posted (its
 // last repaint, shows and hides, deferred deletes) runs as the event loop runs it between
 // a pupil's clicks. Left queued, the events pile up and every later pass pays for the
-// queue. Their time per pass is the counter events_ms.
+// queue. Their time per pass is the counter events_ms. This stands where a program's own
+// event loop would: the pass has returned, no handler is running, so nothing can re-enter
+// one (the programs themselves never run the event loop from a handler).
 template <class Pass>
 void passes(benchmark::State &state, Pass &&pass)
 {

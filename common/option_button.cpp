@@ -5,6 +5,17 @@
 
 namespace common {
 
+namespace {
+
+// One of the options of a container, as Qt keeps them exclusive: its own auto-exclusive
+// buttons.
+bool inGroup(const QAbstractButton *b, const QWidget *container)
+{
+    return b && b->parentWidget() == container && b->autoExclusive() && b->isCheckable();
+}
+
+} // namespace
+
 OptionButton::OptionButton(const QString &text, QWidget *parent) : QRadioButton(text, parent)
 {
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
@@ -23,8 +34,7 @@ void OptionButton::keyPressEvent(QKeyEvent *e)
     default: return;
     }
     auto *next = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
-    if (next && next != this && next->parentWidget() == parentWidget() && next->autoExclusive()
-        && next->isCheckable() && !next->isChecked())
+    if (next != this && inGroup(next, parentWidget()) && !next->isChecked())
         next->click();
 }
 
@@ -33,9 +43,8 @@ void takeTabStop(QAbstractButton *option)
     QWidget *container = option->parentWidget();
     if (!container || option->focusPolicy() == Qt::NoFocus)
         return;
-    // The group as Qt keeps it exclusive: the container's own auto-exclusive buttons.
     for (auto *b : container->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
-        if (!b->autoExclusive() || !b->isCheckable() || b->focusPolicy() == Qt::NoFocus)
+        if (!inGroup(b, container) || b->focusPolicy() == Qt::NoFocus)
             continue;
         b->setFocusPolicy(b == option ? Qt::FocusPolicy(b->focusPolicy() | Qt::TabFocus)
                                       : Qt::FocusPolicy(b->focusPolicy() & ~Qt::TabFocus));

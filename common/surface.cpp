@@ -218,7 +218,9 @@ void Surface::fill(int left, int top, int right, int bottom, QRgb value)
         makeImage();
         bits = image_.bits();
     }
-    const qsizetype stride = qsizetype(imageSize_.width()) * 4;   // rows of 32-bit pixels are not padded
+    // The image always has the size kept beside it, and rows of 32-bit pixels are not padded.
+    Q_ASSERT(image_.size() == imageSize_ && image_.depth() == 32);
+    const qsizetype stride = qsizetype(imageSize_.width()) * 4;
     for (int row = y0; row < y1; ++row) {
         QRgb *line = reinterpret_cast<QRgb *>(bits + row * stride);
         std::fill(line + x0, line + x1, value);

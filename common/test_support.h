@@ -58,6 +58,23 @@ inline QRect inWindow(const QWidget *w, const QRect &rect)
     return QRect(w->mapTo(w->window(), rect.topLeft()), rect.size());
 }
 
+// How many pixels two images of one size show in other colours (alpha aside); -1 where
+// their sizes differ.
+inline int pixelsApart(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size())
+        return -1;
+    int apart = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            apart += (p[col] & 0xFFFFFF) != (q[col] & 0xFFFFFF);
+    }
+    return apart;
+}
+
 // How many pixels of a rectangle of a widget (in the widget's coordinates) the screen shows
 // otherwise than its window paints them now, with whatever stands there (captions, boxes
 // over a surface); -1 when the screen has no such rectangle.
@@ -66,17 +83,9 @@ inline int pixelsOffScreen(const QWidget *w, const QRect &rect)
     QWidget *top = w->window();
     const QRect area = inWindow(w, rect);
     const QImage screen = shownWindow(top).copy(area);
-    const QImage own = top->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-    if (screen.isNull() || screen.size() != own.size())
+    if (screen.isNull())
         return -1;
-    int differ = 0;
-    for (int y = 0; y < own.height(); ++y) {
-        const auto *a = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
-        const auto *b = reinterpret_cast<const QRgb *>(own.constScanLine(y));
-        for (int x = 0; x < own.width(); ++x)
-            differ += (a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF);
-    }
-    return differ;
+    return pixelsApart(screen, top->grab(area).toImage());
 }
 
 // Runs the event loop for the given time: what is pending, and what the window system sends

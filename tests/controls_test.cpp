@@ -270,6 +270,16 @@ class ControlsTest : public QObject
 
     std::unique_ptr<QObject> run;
 
+    // Starts the program of a window named as in the rows ("Kvintor/Form2") and opens the
+    // window; its controls are named "Form2/...".
+    QWidget *openNamed(const QString &name)
+    {
+        const Form &f = formNamed(name);
+        run = open(f.program, f.form);
+        return formWindow(f.form);
+    }
+    static QString prefixOf(const QString &name) { return name.section('/', 1) + '/'; }
+
 private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::Russian)); }
     void cleanup() { run.reset(); }
@@ -318,9 +328,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, order);
-        const Form &f = formNamed(window);
-        run = open(f.program, f.form);
-        QWidget *w = formWindow(f.form);
+        QWidget *w = openNamed(window);
         QVERIFY(w && w->isVisible());
         // Backwards first, while no group has had the focus yet.
         QStringList back = order;
@@ -373,10 +381,8 @@ private slots:
         QFETCH(QStringList, walk);
         QFETCH(int, key);
         QFETCH(QString, next);
-        const Form &f = formNamed(window);
-        run = open(f.program, f.form);
-        QWidget *w = formWindow(f.form);
-        const QString form = QStringLiteral("Form%1/").arg(f.form);
+        QWidget *w = openNamed(window);
+        const QString form = prefixOf(window);
         for (const QString &button : before)
             click(form + button);
         auto *chosen = control<QAbstractButton>(form + option);
@@ -423,10 +429,8 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(int, key);
         QFETCH(QString, next);
-        const Form &f = formNamed(window);
-        run = open(f.program, f.form);
-        QWidget *w = formWindow(f.form);
-        const QString form = QStringLiteral("Form%1/").arg(f.form);
+        QWidget *w = openNamed(window);
+        const QString form = prefixOf(window);
         auto *option = control<QAbstractButton>(form + entry);
         auto *following = control<QAbstractButton>(form + next);
         for (int i = 0; i < 30 && w->focusWidget() != option; ++i)
@@ -466,9 +470,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, box);
         QFETCH(QColor, base);
-        const Form &f = formNamed(window);
-        run = open(f.program, f.form);
-        auto *b = formWindow(f.form)->findChild<QLineEdit *>(box);
+        auto *b = openNamed(window)->findChild<QLineEdit *>(box);
         QVERIFY(b);
         QCOMPARE(b->palette().color(QPalette::Base), base);
     }
